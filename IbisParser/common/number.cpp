@@ -1,0 +1,219 @@
+#include "IbisParser/common/number.h"
+
+#include "IbisParser/common/errlog.h"
+#include "IbisParser/common/require.h"
+#include "IbisParser/common/text.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+#include <limits>
+#include <string>
+
+namespace {
+
+struct Scale {
+    char letter;
+    double factor;
+};
+
+constexpr Scale Scales[] = {{'T', 1e12}, {'G', 1e9},  {'M', 1e6},   {'k', 1e3},  {'m', 1e-3},
+                            {'u', 1e-6}, {'n', 1e-9}, {'p', 1e-12}, {'f', 1e-15}};
+
+/// Any other letter is a unit.
+double factorOf(char letter)
+{
+    const auto* scale = std::ranges::find(Scales, letter, &Scale::letter);
+    return scale == std::end(Scales) ? 1.0 : scale->factor;
+}
+
+/// Whether a number beyond the range of a double is too large rather than too small.
+bool isTooLarge(std::string_view number, bool hexadecimal)
+{
+    const std::size_t marker = number.find_first_of(hexadecimal ? "pP" : "eE");
+    const std::string_view digits = number.substr(0, marker);
+    const auto point = static_cast<double>(std::min(digits.find('.'), digits.size()));
+    const auto leading = static_cast<double>(digits.find_first_not_of("0."));
+
+    double exponent = 0;
+    if (marker != std::string_view::npos) {
+        for (const char c : number.substr(marker + 1))
+            exponent = isDigit(c) ? 10 * exponent + (c - '0') : exponent;
+        if (number[marker + 1] == '-')
+            exponent = -exponent;
+    }
+    return (point - leading) * (hexadecimal ? 4 : 1) + exponent > 0;
+}
+
+bool startsHexadecimal(std::string_view text)
+{
+    if (text.size() < 3 || text[0] != '0' || toLower(text[1]) != 'x')
+        return false;
+    const char first = toLower(text[2] == '.' && text.size() > 3 ? text[3] : text[2]);
+    return isDigit(first) || (first >= 'a' && first <= 'f');
+}
+
+RLC_TOKEN sectionItemNamed(std::string_view name)
+{
+    return name == "Len" ? RLC_TOKEN::Len
+           : name == "R" ? RLC_TOKEN::R
+           : name == "C" ? RLC_TOKEN::C
+           : name == "L" ? RLC_TOKEN::L
+                         : RLC_TOKEN::Error;
+}
+
+void readSectionValue(std::string_view text, double& value)
+{
+    if (text.empty()) {
+        lineError(msg::cmn::NumberMissing);
+        value = 0;
+    } else if (readScaled(text, value) != NUMBER_READ) {
+        lineError(msg::cmn::IllegalNumber, std::string(text));
+    }
+}
+
+} // namespace
+
+std::size_t ibis::readDouble(std::string_view text, double& value)
+{
+    const char* const end = text.data() + text.size();
+    const char* digits = std::find_if_not(text.data(), end, isWhitespace);
+    const bool negative = digits != end && *digits == '-';
+    if (negative || (digits != end && *digits == '+'))
+        ++digits;
+
+    value = 0;
+    if (digits == end || *digits == '-')
+        return 0;
+    const bool hexadecimal = startsHexadecimal({digits, end});
+    if (hexadecimal)
+        digits += 2;
+
+    const auto [stop, problem] = std::from_chars(
+        digits, end, value, hexadecimal ? std::chars_format::hex : std::chars_format::general);
+    if (problem == std::errc::invalid_argument)
+        return 0;
+    if (problem == std::errc::result_out_of_range)
+        value =
+            isTooLarge({digits, stop}, hexadecimal) ? std::numeric_limits<double>::infinity() : 0;
+    if (negative)
+        value = -value;
+    return static_cast<std::size_t>(stop - text.data());
+}
+
+NUMBER_RESULT ibis::readScaled(std::string_view text, double& value)
+{
+    double number = 0;
+    const std::size_t taken = readDouble(text, number);
+    text.remove_prefix(taken);
+    if (taken == 0 || (!text.empty() && !isLetter(text.front())))
+        return NUMBER_UNREADABLE;
+
+    value = text.empty() ? number : number * factorOf(text.front());
+    return std::ranges::any_of(text, isDigit) ? NUMBER_SUSPICIOUS : NUMBER_READ;
+}
+
+bool ibis::isNA(std::string_view text)
+{
+    return sameIgnoringCase(text, "NA");
+}
+
+NUMBER_RESULT CMN_Get_Value(const char* text, double* value)
+{
+    return readScaled(text, *value);
+}
+
+NUMBER_RESULT CMN_Get_ValueOrNA(const char* text, double* value, int* wasNA)
+{
+    const std::string_view item = text;
+    *wasNA = isNA(item);
+    if (!*wasNA)
+        return readScaled(item, *value);
+    *value = 0;
+    return NUMBER_READ;
+}
+
+int CMN_GetColValue(const char* text, const char* keyword, const char* column, double* value,
+                    VALUE_STATUS* status)
+{
+    *status = VALUE_STATUS::Absent;
+    if (!text)
+        return 1;
+
+    int wasNA = 0;
+    const NUMBER_RESULT result = CMN_Get_ValueOrNA(text, value, &wasNA);
+    if (result == NUMBER_UNREADABLE) {
+        lineError(msg::cmn::InvalidValue, column, text);
+        return 0;
+    }
+    if (result == NUMBER_SUSPICIOUS)
+        lineWarning(msg::cmn::SuspiciousValue, column, keyword, text);
+    *status = wasNA ? VALUE_STATUS::NA : VALUE_STATUS::Number;
+    return 1;
+}
+
+NUMBER_RESULT CMN_StrToUI(const char* text, std::uint32_t* value)
+{
+    require(text && value);
+    if (*text == '-')
+        return NUMBER_UNREADABLE;
+
+    const char* digits = skipWhitespace(text);
+    if (*digits == '+')
+        ++digits;
+    *value = 0;
+    const auto [stop, problem] = std::from_chars(digits, digits + std::strlen(digits), *value);
+    if (problem != std::errc{})
+        return NUMBER_UNREADABLE;
+    return *stop ? NUMBER_SUSPICIOUS : NUMBER_READ;
+}
+
+NUMBER_RESULT CMN_StrToDbl(const char* text, double* value)
+{
+    require(text && value);
+    const std::size_t taken = readDouble(text, *value);
+    if (taken == 0 || *text == '-')
+        return NUMBER_UNREADABLE;
+    return text[taken] ? NUMBER_SUSPICIOUS : NUMBER_READ;
+}
+
+RLC_TOKEN CMN_gettok(const char* text, double* value, const char** next)
+{
+    text = skipBlanks(text);
+    if (!*text)
+        return RLC_TOKEN::End;
+    if (*text == '/' || *text == '=') {
+        *next = skipBlanks(text + 1);
+        if (*text == '/')
+            return RLC_TOKEN::Slash;
+        lineError(msg::cmn::StrayEquals);
+        return RLC_TOKEN::Error;
+    }
+
+    const std::string_view name(text, std::strcspn(text, " \t/="));
+    const RLC_TOKEN item = sectionItemNamed(name);
+    if (item == RLC_TOKEN::Error) {
+        lineError(msg::cmn::UnknownSectionItem, std::string(name));
+        *next = text + name.size();
+        return RLC_TOKEN::Error;
+    }
+
+    text = skipBlanks(text + name.size());
+    if (*text && *text != '=') {
+        lineError(msg::cmn::EqualsMissing);
+        text += std::strcspn(text, "/");
+        *next = *text ? text + 1 : text;
+        return RLC_TOKEN::Error;
+    }
+    if (*text)
+        text = skipBlanks(text + 1);
+    if (!*text) {
+        lineError(msg::cmn::SectionCutShort);
+        return RLC_TOKEN::End;
+    }
+
+    const std::size_t length = std::strcspn(text, " \t/");
+    readSectionValue({text, length}, *value);
+    *next = skipBlanks(text + length);
+    return item;
+}
