@@ -13,6 +13,16 @@ add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-con
 # Program-bug messages name their source file: keep the builder's folders out of them.
 add_compile_options(-fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=)
 
+if(NOT WIN32)
+    # The library binds its own functions (LinuxLibrary.cmake), so the compiler may inline them.
+    add_compile_options(-fno-semantic-interposition)
+    # One STB_GNU_UNIQUE symbol would keep dlclose from ever unloading the library. The sanitizer
+    # build goes without the option: clang-tidy reads its compile commands, and does not know it.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND NOT RQ71M40_SANITIZE)
+        add_compile_options(-fno-gnu-unique)
+    endif()
+endif()
+
 if(RQ71M40_WERROR)
     add_compile_options(-Werror)
 endif()

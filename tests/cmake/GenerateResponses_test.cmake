@@ -1,0 +1,46 @@
+# Runs the generator on a small valid file, and on that file with one fault at a time.
+cmake_minimum_required(VERSION 3.25)
+
+set(valid "# a comment; with [anything\ntime,T1,T2,T3,T4,T5,T6,T7,T8,T9\n")
+foreach(k RANGE 79)
+    string(APPEND valid "${k}e-12,1,2,3,4,5,6,7,8,${k}.5\n")
+endforeach()
+
+function(generate from to)
+    string(REPLACE "${from}" "${to}" text "${valid}")
+    file(WRITE sample.csv "${text}")
+    file(REMOVE sample.inc)
+    execute_process(COMMAND ${CMAKE_COMMAND} -DINPUT=sample.csv -DOUTPUT=sample.inc -P ${GENERATOR}
+                    RESULT_VARIABLE status ERROR_VARIABLE complaint)
+    return(PROPAGATE status complaint)
+endfunction()
+
+function(expect_code from to expected)
+    generate("${from}" "${to}")
+    file(READ sample.inc code)
+    string(FIND "${code}" "${expected}" position)
+    if(NOT status EQUAL 0 OR position EQUAL -1)
+        message(SEND_ERROR "expected '${expected}', got: ${complaint}${code}")
+    endif()
+endfunction()
+
+function(expect_refusal from to expected)
+    generate("${from}" "${to}")
+    string(FIND "${complaint}" "${expected}" position)
+    if(status EQUAL 0 OR position EQUAL -1 OR EXISTS ${CMAKE_CURRENT_BINARY_DIR}/sample.inc)
+        message(SEND_ERROR "expected '${expected}', got: ${complaint}")
+    endif()
+endfunction()
+
+string(ASCII 239 187 191 byte_order_mark)
+expect_code("# a" "${byte_order_mark}# a" "T9_m_pdResponse{0.5, 1.5, 2.5,")
+expect_code("\n" "\r\n" "T4_m_pdTimeStamps{0e-12, 1e-12,")
+expect_code(",1,2," ", 010 ,2," "T1_m_pdResponse{010.0, ")
+
+expect_refusal("T2,T3" "T3,T2" "sample.csv:2: expected the header")
+expect_refusal(",8,3.5" ",3.5" "sample.csv:6: expected 10 values, found 9")
+expect_refusal(",8,3.5" ",,3.5" "sample.csv:6: '' in column T8")
+expect_refusal(",3.5" ",3.5}" "sample.csv:6: '3.5}' in column T9")
+expect_refusal(",3.5" ",1e999" "sample.csv:6: '1e999' in column T9 is not a finite number")
+expect_refusal("\n4e-12" "\n3e-12" "sample.csv:7: time 3e-12 does not come after 3e-12")
+expect_refusal("\n79e-12" "\n#" "expected 80 rows, found 79")
