@@ -58,6 +58,9 @@ void EBD_Test(int noReferences);
 /// Checks the AMI parameter file that PARSE read last.
 void AMI_Test(void);
 
+/// The text that PARSE gathered from an AMI parameter file, until AMI_Test frees it; else null.
+extern char* gsBuffer;
+
 /// Ends and checks a model that its file left open. Call it before TEST, which may read other
 /// files.
 void EXTERN_Fini(void);

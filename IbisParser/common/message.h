@@ -22,8 +22,12 @@ constexpr Signature followedBy(Signature signature, Argument argument)
 consteval Signature signatureOf(std::string_view format)
 {
     Signature signature = 0;
-    for (auto at = format.find('%'); at != std::string_view::npos; at = format.find('%', at + 1)) {
-        at = format.find_first_not_of("0123456789.", at + 1);
+    for (std::size_t at = 0; at < format.size(); ++at) {
+        if (format[at] != '%')
+            continue;
+        do
+            ++at; // over the width and the precision
+        while (format[at] == '.' || (format[at] >= '0' && format[at] <= '9'));
         switch (format[at]) {
         case '%':
             break;

@@ -1,0 +1,238 @@
+// The keywords of a model: what each opens, where its data lines go, and how it is closed.
+
+#include "IbisParser/common/per_read.h"
+#include "IbisParser/common/require.h"
+#include "IbisParser/model/mdl.h"
+#include "IbisParser/model/mdl_parameters.h"
+#include "IbisParser/syntax/ibis_record.h"
+
+#include <array>
+
+MDL* gCurrentModel = nullptr;
+WVFRM* gLastRiseFallParsed = nullptr;
+
+namespace {
+
+Key gCurrentKeyword = Key::NOT_KEY;
+const PerRead perRead{gCurrentModel, gLastRiseFallParsed, gCurrentKeyword};
+
+constexpr SectionNameRule kModelName{
+    .bracketLabel = "Model",
+    .countLabel = "Model",
+    .noBracket = msg::mdl::BracketMissing,
+    .cannotSplit = msg::mdl::CannotSaveName,
+    .missing = msg::mdl::NameMissing,
+    .itemCount = msg::mdl::WrongKeywordItemCount,
+    .tooLong = msg::mdl::NameTooLong,
+    .reserved = msg::mdl::NameReserved,
+    .taken = msg::mdl::NameTaken,
+};
+
+// ---- Keywords that carry a range
+
+struct RangeKeyword {
+    Key key;
+    const char* name;
+    Owned<RNG> MDL::* field;
+    std::array<Message<>, 3> negative; ///< by Corner
+};
+
+constexpr RangeKeyword kRanges[] = {
+    {Key::TEMPERATURE_RANGE, "Temperature Range", &MDL::temperatureRange},
+    {Key::VOLTAGE_RANGE, "Voltage Range", &MDL::voltageRange},
+    {Key::PULLUP_REFERENCE, "Pullup Reference", &MDL::pullupReference},
+    {Key::PULLDOWN_REFERENCE, "Pulldown Reference", &MDL::pulldownReference},
+    {Key::POWER_CLAMP_REFERENCE, "POWER Clamp Reference", &MDL::powerClampReference},
+    {Key::GND_CLAMP_REFERENCE, "GND Clamp Reference", &MDL::gndClampReference},
+    {Key::EXTERNAL_REFERENCE, "External Reference", &MDL::externalReference},
+    {Key::RGND, "Rgnd", &MDL::rGnd},
+    {Key::RPOWER, "Rpower", &MDL::rPower},
+    {Key::RAC, "Rac", &MDL::rac},
+    {Key::CAC, "Cac", &MDL::cac},
+    {Key::TTGND,
+     "TTgnd",
+     &MDL::ttGnd,
+     {msg::mdl::TTgndTypicalNegative, msg::mdl::TTgndMinimumNegative,
+      msg::mdl::TTgndMaximumNegative}},
+    {Key::TTPOWER,
+     "TTpower",
+     &MDL::ttPower,
+     {msg::mdl::TTpowerTypicalNegative, msg::mdl::TTpowerMinimumNegative,
+      msg::mdl::TTpowerMaximumNegative}},
+};
+
+void s_SetKeywordRange(const char* line, const char* name, const MDL& model, Owned<RNG>& field)
+{
+    if (field)
+        lineError(msg::mdl::Repeated, name, model.name);
+    else if (!CMN_EatKeyword(&line))
+        lineBug(msg::mdl::BracketMissing, name, here());
+    else
+        readRange(line, name, msg::mdl::TypicalIsNA, field);
+}
+
+void readRangeKeyword(MDL& model, const RangeKeyword& keyword, const char* line)
+{
+    Owned<RNG>& range = model.*keyword.field;
+    s_SetKeywordRange(line, keyword.name, model, range);
+    for (const Corner corner : kCorners)
+        if (range && (*range)[corner].isNumber() && (*range)[corner].value < 0)
+            lineError(keyword.negative[corner]);
+}
+
+// ---- Tables
+
+struct CurveKeyword {
+    Key key;
+    const char* name;
+    const char* nameAtEnd;
+    Owned<CRV> MDL::* field;
+};
+
+constexpr CurveKeyword kCurves[] = {
+    {Key::PULLDOWN, "Pulldown", "Pulldown", &MDL::pulldown},
+    {Key::PULLUP, "Pullup", "Pullup", &MDL::pullup},
+    {Key::GND_CLAMP, "GND Clamp", "GND Clamp", &MDL::gndClamp},
+    {Key::POWER_CLAMP, "POWER Clamp", "POWER Clamp", &MDL::powerClamp},
+    {Key::ISSO_PD, "ISSO_PD", "ISSO PD", &MDL::issoPulldown},
+    {Key::ISSO_PU, "ISSO_PU", "ISSO PU", &MDL::issoPullup},
+};
+
+struct WaveformKeyword {
+    Key key;
+    const char* name;
+    const char* nameAtEnd;
+    List<WVFRM> MDL::* list;
+};
+
+constexpr WaveformKeyword kWaveforms[] = {
+    {Key::RISING_WAVEFORM, "Rising Waveform", "Rising", &MDL::risingWaveforms},
+    {Key::FALLING_WAVEFORM, "Falling Waveform", "Falling", &MDL::fallingWaveforms},
+};
+
+void openCompositeCurrent(MDL& model, Key previous, const char* line)
+{
+    const WaveformKeyword* edge = findRow(kWaveforms, previous);
+    gLastRiseFallParsed = edge ? (model.*edge->list).tail() : nullptr;
+    if (!gLastRiseFallParsed)
+        return lineError(msg::mdl::CompositeWithoutWaveform);
+
+    List<WVFRM>& current = gLastRiseFallParsed->compositeCurrent;
+    if (!current.empty())
+        lineBug(msg::mdl::SecondComposite);
+    current.clear();
+    WVFRM_New(line, &current, "Composite Current");
+}
+
+// ---- The three steps of a keyword. A record is missing where memory ran out at its keyword; its
+// lines are then dropped.
+
+void openKeyword(MDL& model, Key keyword, const char* line)
+{
+    const Key previous = std::exchange(gCurrentKeyword, keyword);
+    if (const RangeKeyword* range = findRow(kRanges, keyword))
+        readRangeKeyword(model, *range, line);
+    else if (const CurveKeyword* curve = findRow(kCurves, keyword))
+        CRV_New(line, curve->name, &(model.*curve->field));
+    else if (const WaveformKeyword* waveform = findRow(kWaveforms, keyword))
+        WVFRM_New(line, &(model.*waveform->list), waveform->name);
+
+    switch (keyword) {
+    case Key::MODEL:
+        readSectionName(line, kModelName, modelNameLimit(), model, gpIbis->models);
+        break;
+    case Key::RAMP:
+        RAMP_New(line, &model.ramp);
+        break;
+    case Key::COMPOSITE_CURRENT:
+        openCompositeCurrent(model, previous, line);
+        break;
+    default:
+        break;
+    }
+}
+
+void readDataLine(MDL& model, Key keyword, const char* line)
+{
+    if (const CurveKeyword* curve = findRow(kCurves, keyword)) {
+        if (CRV* table = (model.*curve->field).get())
+            CRV_ReceiveLine(line, table, curve->name);
+        return;
+    }
+    if (const WaveformKeyword* waveform = findRow(kWaveforms, keyword)) {
+        if (isWaveformOpen())
+            WVFRM_ReceiveLine(line, waveform->name);
+        return;
+    }
+
+    switch (keyword) {
+    case Key::MODEL:
+        readModelParameter(model, line);
+        break;
+    case Key::RAMP:
+        if (model.ramp)
+            RAMP_ReceiveLine(line, model.ramp.get(), model.name);
+        break;
+    case Key::COMPOSITE_CURRENT:
+        if (gLastRiseFallParsed && isWaveformOpen())
+            WVFRM_ReceiveLine(line, "Composite Current");
+        break;
+    default:
+        lineError(msg::mdl::KeywordExpected);
+    }
+}
+
+void closeKeyword(MDL& model, Key keyword)
+{
+    if (const CurveKeyword* curve = findRow(kCurves, keyword); curve && model.*curve->field)
+        CRV_Fini(model.name, model.type, keyword, (model.*curve->field).get(), curve->nameAtEnd,
+                 "Model");
+    else if (const WaveformKeyword* waveform = findRow(kWaveforms, keyword))
+        WVFRM_Fini(waveform->nameAtEnd, WaveformMode::Edge);
+
+    switch (keyword) {
+    case Key::MODEL:
+        checkModelParameters(model);
+        break;
+    case Key::RAMP:
+        if (model.ramp)
+            RAMP_Fini(model.ramp.get());
+        break;
+    case Key::COMPOSITE_CURRENT:
+        if (std::exchange(gLastRiseFallParsed, nullptr))
+            WVFRM_Fini("Composite Current", WaveformMode::CompositeCurrent);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+void MDL_Init()
+{
+    if (!gpIbis)
+        return bug(msg::mdl::NoIbis);
+    Owned<MDL> model;
+    gCurrentModel = MDL_New(&model) ? IBIS_AddMdl(gpIbis, std::move(model)) : nullptr;
+}
+
+void MDL_ReceiveLine(LINE_TYPE type, KEYWORD_ID keyword, const char* text)
+{
+    require(text);
+    if (!gCurrentModel)
+        reportOrphan(type, {msg::mdl::OrphanKeyword, msg::mdl::OrphanData});
+    else if (type == LINE_TYPE::Keyword)
+        openKeyword(*gCurrentModel, keyword, text);
+    else if (type == LINE_TYPE::Data)
+        readDataLine(*gCurrentModel, keyword, text);
+}
+
+void MDL_Fini(KEYWORD_ID next)
+{
+    if (!gCurrentModel)
+        return;
+    closeKeyword(*gCurrentModel, gCurrentKeyword);
+    if (next == Key::MODEL || !isBetween(next, Key::EXTERNAL_MODEL, Key::END_EMI_MODEL))
+        s_Fini(std::exchange(gCurrentModel, nullptr));
+}

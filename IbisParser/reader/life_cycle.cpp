@@ -1,0 +1,57 @@
+// INIT, TEST and FINI, and the order of the whole-file checks.
+
+#include "IbisParser/IbisParser.h"
+#include "IbisParser/common/guard.h"
+#include "IbisParser/component/cmpnt.h"
+#include "IbisParser/model/mdl.h"
+#include "IbisParser/syntax/ibis_record.h"
+
+namespace {
+
+void checkComponentFile(IBIS& file)
+{
+    MDL* const models = file.models.head();
+
+    if (CMPNT* components = file.components.head()) {
+        CMPNT_TestList(components, models);
+    } else {
+        error(msg::ibis::ComponentMissing);
+    }
+
+    // Last, since every check before it may find a use for a model.
+    MDL_TestMdlReference(models);
+}
+
+} // namespace
+
+int INIT()
+{
+    return IBIS_New();
+}
+
+void TEST(FILE_TYPE type, int /*noReferences*/)
+{
+    if (type == FILE_TYPE_IBS)
+        IBIS_Test();
+}
+
+void FINI()
+{
+    if (gpIbis)
+        IBIS_Free(gpIbis);
+    ERRLOG_Totals();
+}
+
+void IBIS_Test()
+{
+    if (gpIbis)
+        guarded([] { checkComponentFile(*gpIbis); });
+}
+
+void EXTERN_Fini()
+{
+    if (!gCurrentModel)
+        return;
+    std::puts("IN EXTERN FINI");
+    guarded([] { s_Fini(std::exchange(gCurrentModel, nullptr)); });
+}

@@ -1,0 +1,42 @@
+// The top-level record, which holds all that was read from one file. Sections add themselves to
+// the current one, and checks find each other's records there.
+#pragma once
+
+#include "IbisParser/common/list.h"
+
+struct HDR;
+struct CMPNT;
+struct MDL;
+
+/// Every list holds its newest record first.
+struct IBIS {
+    IBIS();
+    ~IBIS();
+
+    IBIS* enclosing = nullptr; ///< the record that was current before this one
+    List<HDR> headers;
+    List<CMPNT> components;
+    NamedList<MDL> models;
+};
+
+/// The current record; null outside INIT ... FINI.
+extern IBIS* gpIbis;
+
+/// Pushes an empty record. 1, or 0 after a message.
+int IBIS_New();
+
+/// Takes a record off the stack, wherever it stands, and frees it.
+void IBIS_Free(IBIS* record);
+
+/// 1 and the current record, or 0.
+int IBIS_GetIBIS(IBIS** record);
+
+// 1 and the head of the list, or 0 for an empty one.
+int IBIS_GetHdrs(const IBIS* record, HDR** head);
+int IBIS_GetCmpnts(const IBIS* record, CMPNT** head);
+int IBIS_GetMdls(const IBIS* record, MDL** head);
+
+// Put a record in front of its list, and return it.
+HDR* IBIS_AddHdr(IBIS* record, Owned<HDR> header);
+CMPNT* IBIS_AddCmpnt(IBIS* record, Owned<CMPNT> component);
+MDL* IBIS_AddMdl(IBIS* record, Owned<MDL> model);
