@@ -1,6 +1,7 @@
 // A [Model]: one buffer, with its thresholds, supplies, I-V tables and waveforms.
 #pragma once
 
+#include "IbisParser/model/add_submdl.h"
 #include "IbisParser/model/crv.h"
 #include "IbisParser/model/ramp.h"
 #include "IbisParser/model/wvfrm.h"
@@ -45,6 +46,7 @@ struct MDL {
     Owned<RNG> externalReference;
     Owned<RNG> ttGnd;
     Owned<RNG> ttPower;
+    List<ADD_SUBMDL> addedSubmodels;
     Owned<CRV> pulldown;
     Owned<CRV> pullup;
     Owned<CRV> gndClamp;

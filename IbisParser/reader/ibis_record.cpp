@@ -5,6 +5,10 @@
 #include "IbisParser/common/require.h"
 #include "IbisParser/component/cmpnt.h"
 #include "IbisParser/model/mdl.h"
+#include "IbisParser/model/msel.h"
+#include "IbisParser/model/submdl.h"
+#include "IbisParser/model/testdata.h"
+#include "IbisParser/model/testload.h"
 #include "IbisParser/syntax/hdr.h"
 
 IBIS* gpIbis = nullptr;
@@ -94,4 +98,44 @@ int IBIS_GetMdls(const IBIS* record, MDL** head)
 MDL* IBIS_AddMdl(IBIS* record, Owned<MDL> model)
 {
     return add(record, &IBIS::models, std::move(model));
+}
+
+int IBIS_GetSubMdls(const IBIS* record, SUBMDL** head)
+{
+    return getHead(record, &IBIS::submodels, head);
+}
+
+SUBMDL* IBIS_AddSubMdl(IBIS* record, Owned<SUBMDL> submodel)
+{
+    return add(record, &IBIS::submodels, std::move(submodel));
+}
+
+int IBIS_GetMsels(const IBIS* record, MSEL** head)
+{
+    return getHead(record, &IBIS::selectors, head);
+}
+
+MSEL* IBIS_AddMsel(IBIS* record, Owned<MSEL> selector)
+{
+    return add(record, &IBIS::selectors, std::move(selector));
+}
+
+int IBIS_GetTestData(const IBIS* record, TESTDATA** head)
+{
+    return getHead(record, &IBIS::testData, head);
+}
+
+TESTDATA* IBIS_AddTestData(IBIS* record, Owned<TESTDATA> data)
+{
+    return add(record, &IBIS::testData, std::move(data));
+}
+
+int IBIS_GetTestLoad(const IBIS* record, TESTLOAD** head)
+{
+    return getHead(record, &IBIS::testLoads, head);
+}
+
+TESTLOAD* IBIS_AddTestLoad(IBIS* record, Owned<TESTLOAD> load)
+{
+    return add(record, &IBIS::testLoads, std::move(load));
 }

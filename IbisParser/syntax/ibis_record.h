@@ -7,6 +7,10 @@
 struct HDR;
 struct CMPNT;
 struct MDL;
+struct SUBMDL;
+struct MSEL;
+struct TESTDATA;
+struct TESTLOAD;
 
 /// Every list holds its newest record first.
 struct IBIS {
@@ -17,6 +21,10 @@ struct IBIS {
     List<HDR> headers;
     List<CMPNT> components;
     NamedList<MDL> models;
+    NamedList<SUBMDL> submodels;
+    NamedList<MSEL> selectors;
+    NamedList<TESTDATA> testData;
+    NamedList<TESTLOAD> testLoads;
 };
 
 /// The current record; null outside INIT ... FINI.
@@ -35,8 +43,16 @@ int IBIS_GetIBIS(IBIS** record);
 int IBIS_GetHdrs(const IBIS* record, HDR** head);
 int IBIS_GetCmpnts(const IBIS* record, CMPNT** head);
 int IBIS_GetMdls(const IBIS* record, MDL** head);
+int IBIS_GetSubMdls(const IBIS* record, SUBMDL** head);
+int IBIS_GetMsels(const IBIS* record, MSEL** head);
+int IBIS_GetTestData(const IBIS* record, TESTDATA** head);
+int IBIS_GetTestLoad(const IBIS* record, TESTLOAD** head);
 
 // Put a record in front of its list, and return it.
 HDR* IBIS_AddHdr(IBIS* record, Owned<HDR> header);
 CMPNT* IBIS_AddCmpnt(IBIS* record, Owned<CMPNT> component);
 MDL* IBIS_AddMdl(IBIS* record, Owned<MDL> model);
+SUBMDL* IBIS_AddSubMdl(IBIS* record, Owned<SUBMDL> submodel);
+MSEL* IBIS_AddMsel(IBIS* record, Owned<MSEL> selector);
+TESTDATA* IBIS_AddTestData(IBIS* record, Owned<TESTDATA> data);
+TESTLOAD* IBIS_AddTestLoad(IBIS* record, Owned<TESTLOAD> load);
