@@ -1,9 +1,11 @@
 // A [Component]: one chip, with its package, its pins and the tables that speak of its pins.
 #pragma once
 
+#include "IbisParser/component/circuit.h"
 #include "IbisParser/component/pin.h"
 #include "IbisParser/package/pkg.h"
 #include "IbisParser/syntax/keyword.h"
+#include "IbisParser/syntax/node.h"
 
 struct MDL;
 
@@ -25,6 +27,8 @@ struct CMPNT {
     char packageModel[kMaxName + 1]{};
     Location siLocation = Location::NotGiven;
     Location timingLocation = Location::NotGiven;
+    List<NODE_LIST> nodes;
+    List<CCALL> circuitCalls; ///< newest first
 };
 
 /// Opens a component at [Component].

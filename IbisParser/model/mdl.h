@@ -3,6 +3,7 @@
 
 #include "IbisParser/model/add_submdl.h"
 #include "IbisParser/model/crv.h"
+#include "IbisParser/model/ext.h"
 #include "IbisParser/model/ramp.h"
 #include "IbisParser/model/wvfrm.h"
 #include "IbisParser/syntax/limits.h"
@@ -58,6 +59,7 @@ struct MDL {
     Owned<RAMP> ramp;
     List<WVFRM> risingWaveforms;
     List<WVFRM> fallingWaveforms;
+    Owned<EXT> externalModel;
     Owned<CRV> issoPullup;
     Owned<CRV> issoPulldown;
     bool referenced = false;

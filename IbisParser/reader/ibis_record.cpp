@@ -90,6 +90,16 @@ CMPNT* IBIS_AddCmpnt(IBIS* record, Owned<CMPNT> component)
     return add(record, &IBIS::components, std::move(component));
 }
 
+int IBIS_GetExts(const IBIS* record, EXT_CIR** head)
+{
+    return getHead(record, &IBIS::externalCircuits, head);
+}
+
+EXT_CIR* IBIS_AddExt(IBIS* record, Owned<EXT_CIR> circuit)
+{
+    return add(record, &IBIS::externalCircuits, std::move(circuit));
+}
+
 int IBIS_GetMdls(const IBIS* record, MDL** head)
 {
     return getHead(record, &IBIS::models, head);
