@@ -17,6 +17,31 @@ void readBareKeyword(const char* line, const char* label, const BareKeywordMessa
         lineError(messages.itemCount, rest.size() + 1, label, 1);
 }
 
+void readSingleKeyword(const char* text, const char* label, const SingleKeywordMessages& messages,
+                       bool& found)
+{
+    if (std::exchange(found, true))
+        lineError(messages.duplicate, label);
+    else if (*text)
+        lineError(messages.extraText, label);
+}
+
+bool readCount(const char* text, const CountMessages& messages, std::uint32_t& count,
+               Message<> misplaced)
+{
+    if (!*text || count != 0) {
+        lineError(*text ? messages.duplicate : messages.blank);
+        return false;
+    }
+    lineError(misplaced);
+    const NUMBER_RESULT result = CMN_StrToUI(text, &count);
+    if (result == NUMBER_SUSPICIOUS)
+        lineWarning(messages.suspicious);
+    if (count == 0)
+        lineError(result == NUMBER_UNREADABLE ? messages.unreadable : messages.zero);
+    return true;
+}
+
 bool storeSectionName(const char* line, const SectionNameRule& rule, std::size_t limit, char* field,
                       Place place)
 {

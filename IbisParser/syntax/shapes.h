@@ -75,6 +75,32 @@ bool openRecord(const char* line, const char* label, const BareKeywordMessages& 
     return field != nullptr;
 }
 
+// ---- A keyword with nothing after it, once in its section:  [End Package Model]
+
+struct SingleKeywordMessages {
+    Message<"%s"> duplicate;
+    Message<"%s"> extraText;
+};
+
+/// Marks the keyword as `found`. `text` is what follows it on its line.
+void readSingleKeyword(const char* text, const char* label, const SingleKeywordMessages& messages,
+                       bool& found);
+
+// ---- A keyword with a count:  [Number Of Pins] 48
+
+struct CountMessages {
+    Message<> blank;
+    Message<> duplicate;
+    Message<> suspicious;
+    Message<> unreadable;
+    Message<> zero;
+};
+
+/// Reads the text that follows the keyword into a count that is still 0. False when the text is
+/// blank or the count was set before; else `misplaced` comes first, and the result is true.
+bool readCount(const char* text, const CountMessages& messages, std::uint32_t& count,
+               Message<> misplaced = {});
+
 // ---- A keyword with the name of its section:  [Model] name
 
 struct SectionNameRule {
