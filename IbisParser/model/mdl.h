@@ -3,8 +3,13 @@
 
 #include "IbisParser/model/add_submdl.h"
 #include "IbisParser/model/crv.h"
+#include "IbisParser/model/drvsh.h"
 #include "IbisParser/model/ext.h"
+#include "IbisParser/model/mdlemi.h"
+#include "IbisParser/model/mspec.h"
 #include "IbisParser/model/ramp.h"
+#include "IbisParser/model/rcvth.h"
+#include "IbisParser/model/sinfo.h"
 #include "IbisParser/model/wvfrm.h"
 #include "IbisParser/syntax/limits.h"
 
@@ -47,6 +52,11 @@ struct MDL {
     Owned<RNG> externalReference;
     Owned<RNG> ttGnd;
     Owned<RNG> ttPower;
+    Owned<DRVSH> driverSchedule;
+    Owned<MSPEC> spec;
+    Owned<RCVTH> receiverThresholds;
+    Owned<SINFO> seriesOn; ///< the [On] state of a switch, or all of a Series model
+    Owned<SINFO> seriesOff;
     List<ADD_SUBMDL> addedSubmodels;
     Owned<CRV> pulldown;
     Owned<CRV> pullup;
@@ -62,6 +72,7 @@ struct MDL {
     Owned<EXT> externalModel;
     Owned<CRV> issoPullup;
     Owned<CRV> issoPulldown;
+    Owned<MDLEMI> emi;
     bool referenced = false;
     DifferentialRole differentialRole = DifferentialRole::Unknown;
 };
