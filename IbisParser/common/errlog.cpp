@@ -142,8 +142,8 @@ void report(ERRLOG_LEVEL level, const char* format, std::va_list arguments)
 } // namespace
 
 // A function that takes "..." cannot hand it on to another, so each needs a body of its own.
-#define REPORTER(function, Subject, level)                                                         \
-    void function(Subject subject, ...)                                                            \
+#define REPORTER(function, Type, subject, level)                                                   \
+    void function(Type subject, ...)                                                               \
     {                                                                                              \
         std::va_list arguments;                                                                    \
         va_start(arguments, subject);                                                              \
@@ -151,26 +151,26 @@ void report(ERRLOG_LEVEL level, const char* format, std::va_list arguments)
         va_end(arguments);                                                                         \
     }
 
-REPORTER(ERRLOG_BugNew, int, Bug)
-REPORTER(ERRLOG_LineBugNew, int, LineBug)
-REPORTER(ERRLOG_ErrorNew, int, Error)
-REPORTER(ERRLOG_LineErrorNew, int, LineError)
-REPORTER(ERRLOG_WarnNew, int, Warning)
-REPORTER(ERRLOG_LineWarnNew, int, LineWarning)
-REPORTER(ERRLOG_CautionNew, int, Caution)
-REPORTER(ERRLOG_NoteNew, int, Note)
-REPORTER(ERRLOG_LineNoteNew, int, LineNote)
+REPORTER(ERRLOG_BugNew, int, code, Bug)
+REPORTER(ERRLOG_LineBugNew, int, code, LineBug)
+REPORTER(ERRLOG_ErrorNew, int, code, Error)
+REPORTER(ERRLOG_LineErrorNew, int, code, LineError)
+REPORTER(ERRLOG_WarnNew, int, code, Warning)
+REPORTER(ERRLOG_LineWarnNew, int, code, LineWarning)
+REPORTER(ERRLOG_CautionNew, int, code, Caution)
+REPORTER(ERRLOG_NoteNew, int, code, Note)
+REPORTER(ERRLOG_LineNoteNew, int, code, LineNote)
 
-REPORTER(ERRLOG_Bugx, const char*, Bug)
-REPORTER(ERRLOG_LineBugx, const char*, LineBug)
-REPORTER(ERRLOG_Errorx, const char*, Error)
-REPORTER(ERRLOG_LineErrorx, const char*, LineError)
-REPORTER(ERRLOG_Warnx, const char*, Warning)
-REPORTER(ERRLOG_LineWarnx, const char*, LineWarning)
-REPORTER(ERRLOG_Cautionx, const char*, Caution)
-REPORTER(ERRLOG_LineCautionx, const char*, LineCaution)
-REPORTER(ERRLOG_Notex, const char*, Note)
-REPORTER(ERRLOG_LineNotex, const char*, LineNote)
+REPORTER(ERRLOG_Bugx, const char*, format, Bug)
+REPORTER(ERRLOG_LineBugx, const char*, format, LineBug)
+REPORTER(ERRLOG_Errorx, const char*, format, Error)
+REPORTER(ERRLOG_LineErrorx, const char*, format, LineError)
+REPORTER(ERRLOG_Warnx, const char*, format, Warning)
+REPORTER(ERRLOG_LineWarnx, const char*, format, LineWarning)
+REPORTER(ERRLOG_Cautionx, const char*, format, Caution)
+REPORTER(ERRLOG_LineCautionx, const char*, format, LineCaution)
+REPORTER(ERRLOG_Notex, const char*, format, Note)
+REPORTER(ERRLOG_LineNotex, const char*, format, LineNote)
 
 void ERRLOG_Totals()
 {

@@ -74,6 +74,7 @@ using Message = Coded<signatureOf(conversions.text)>;
 } // namespace ibis
 
 #define MESSAGES_OF(module) namespace msg::module {
+// NOLINTNEXTLINE(bugprone-macro-parentheses): `name` is being declared
 #define MESSAGE(code, name, text) inline constexpr Coded<signatureOf(text)> name{code};
 #define END_MESSAGES }
 #include "IbisParser/common/messages/all.def"
