@@ -2,6 +2,7 @@
 #pragma once
 
 #include "IbisParser/model/add_submdl.h"
+#include "IbisParser/model/algmod.h"
 #include "IbisParser/model/crv.h"
 #include "IbisParser/model/drvsh.h"
 #include "IbisParser/model/ext.h"
@@ -70,6 +71,7 @@ struct MDL {
     List<WVFRM> risingWaveforms;
     List<WVFRM> fallingWaveforms;
     Owned<EXT> externalModel;
+    Owned<ALGMOD_LIST> algorithmicModel;
     Owned<CRV> issoPullup;
     Owned<CRV> issoPulldown;
     Owned<MDLEMI> emi;

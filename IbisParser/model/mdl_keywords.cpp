@@ -144,6 +144,9 @@ void openKeyword(MDL& model, Key keyword, const char* line)
     case Key::RAMP:
         RAMP_New(line, &model.ramp);
         break;
+    case Key::ALGORITHMIC_MODEL:
+        ALGMOD_New(line, &model.algorithmicModel);
+        break;
     case Key::COMPOSITE_CURRENT:
         openCompositeCurrent(model, previous, line);
         break;
@@ -173,6 +176,13 @@ void readDataLine(MDL& model, Key keyword, const char* line)
         if (model.ramp)
             RAMP_ReceiveLine(line, model.ramp.get(), model.name);
         break;
+    case Key::ALGORITHMIC_MODEL:
+        if (model.algorithmicModel)
+            ALGMOD_ReceiveLine(line, model.algorithmicModel.get());
+        break;
+    case Key::END_ALGORITHMIC_MODEL:
+        lineBug(msg::mdl::ShouldNotBeHere, here());
+        break;
     case Key::COMPOSITE_CURRENT:
         if (gLastRiseFallParsed && isWaveformOpen())
             WVFRM_ReceiveLine(line, "Composite Current");
@@ -182,7 +192,7 @@ void readDataLine(MDL& model, Key keyword, const char* line)
     }
 }
 
-void closeKeyword(MDL& model, Key keyword)
+void closeKeyword(MDL& model, Key keyword, Key next)
 {
     if (const CurveKeyword* curve = findRow(kCurves, keyword); curve && model.*curve->field)
         CRV_Fini(model.name, model.type, keyword, (model.*curve->field).get(), curve->nameAtEnd,
@@ -197,6 +207,12 @@ void closeKeyword(MDL& model, Key keyword)
     case Key::RAMP:
         if (model.ramp)
             RAMP_Fini(model.ramp.get());
+        break;
+    case Key::ALGORITHMIC_MODEL:
+        if (next != Key::END_ALGORITHMIC_MODEL)
+            lineError(msg::mdl::EndOfAlgorithmicMissing);
+        if (model.algorithmicModel)
+            ALGMOD_Fini(model.algorithmicModel.get());
         break;
     case Key::COMPOSITE_CURRENT:
         if (std::exchange(gLastRiseFallParsed, nullptr))
@@ -232,7 +248,9 @@ void MDL_Fini(KEYWORD_ID next)
 {
     if (!gCurrentModel)
         return;
-    closeKeyword(*gCurrentModel, gCurrentKeyword);
+    closeKeyword(*gCurrentModel, gCurrentKeyword, next);
+    if (next == Key::END_ALGORITHMIC_MODEL && gCurrentKeyword != Key::ALGORITHMIC_MODEL)
+        lineError(msg::mdl::OrphanEndOfAlgorithmic);
     if (next == Key::MODEL || !isBetween(next, Key::EXTERNAL_MODEL, Key::END_EMI_MODEL))
         s_Fini(std::exchange(gCurrentModel, nullptr));
 }

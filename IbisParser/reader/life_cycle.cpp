@@ -11,6 +11,7 @@ namespace {
 void checkComponentFile(IBIS& file)
 {
     MDL* const models = file.models.head();
+    ALGMOD_Test(models);
 
     if (CMPNT* components = file.components.head()) {
         CMPNT_TestList(components, models);
@@ -33,6 +34,8 @@ void TEST(FILE_TYPE type, int /*noReferences*/)
 {
     if (type == FILE_TYPE_IBS)
         IBIS_Test();
+    else if (type == FILE_TYPE_AMI)
+        AMI_Test();
 }
 
 void FINI()
