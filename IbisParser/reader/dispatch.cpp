@@ -1,5 +1,6 @@
 #include "IbisParser/reader/dispatch.h"
 
+#include "IbisParser/board/ebdmdl.h"
 #include "IbisParser/common/per_read.h"
 #include "IbisParser/common/require.h"
 #include "IbisParser/component/cmpnt.h"
@@ -42,6 +43,8 @@ constexpr Section kSections[] = {
      CMPNT_Fini},
     {Key::MODEL, Key::EXTERNAL_MODEL, Key::END_EMI_MODEL, kIbs, MDL_Init, MDL_ReceiveLine,
      MDL_Fini},
+    {Key::BEGIN_BOARD_DESCRIPTION, Key::BEGIN_BOARD_DESCRIPTION, Key::END_BOARD_DESCRIPTION, kEbd,
+     EBDMDL_Init, [](LINE_TYPE type, Key key, const char* text) { EBDMDL_ReceiveLine(type, key, text); }, EBDMDL_Fini},
 };
 
 const Section* ownerOf(Key keyword)

@@ -1,5 +1,6 @@
 #include "IbisParser/syntax/ibis_record.h"
 
+#include "IbisParser/board/ebdmdl.h"
 #include "IbisParser/common/errlog.h"
 #include "IbisParser/common/per_read.h"
 #include "IbisParser/common/require.h"
@@ -118,6 +119,16 @@ int IBIS_GetSubMdls(const IBIS* record, SUBMDL** head)
 SUBMDL* IBIS_AddSubMdl(IBIS* record, Owned<SUBMDL> submodel)
 {
     return add(record, &IBIS::submodels, std::move(submodel));
+}
+
+int IBIS_GetEbdMdls(const IBIS* record, EBDMDL** head)
+{
+    return getHead(record, &IBIS::boards, head);
+}
+
+EBDMDL* IBIS_AddEbdMdl(IBIS* record, Owned<EBDMDL> board)
+{
+    return add(record, &IBIS::boards, std::move(board));
 }
 
 int IBIS_GetMsels(const IBIS* record, MSEL** head)

@@ -1,6 +1,7 @@
 // INIT, TEST and FINI, and the order of the whole-file checks.
 
 #include "IbisParser/IbisParser.h"
+#include "IbisParser/board/ebdmdl.h"
 #include "IbisParser/common/guard.h"
 #include "IbisParser/component/cmpnt.h"
 #include "IbisParser/model/mdl.h"
@@ -30,12 +31,14 @@ int INIT()
     return IBIS_New();
 }
 
-void TEST(FILE_TYPE type, int /*noReferences*/)
+void TEST(FILE_TYPE type, int noReferences)
 {
     if (type == FILE_TYPE_IBS)
         IBIS_Test();
     else if (type == FILE_TYPE_AMI)
         AMI_Test();
+    else
+        EBD_Test(noReferences);
 }
 
 void FINI()
@@ -49,6 +52,12 @@ void IBIS_Test()
 {
     if (gpIbis)
         guarded([] { checkComponentFile(*gpIbis); });
+}
+
+void EBD_Test(int noReferences)
+{
+    if (gpIbis && !gpIbis->boards.empty())
+        guarded([noReferences] { EBDMDL_TestList(gpIbis->boards.head(), noReferences); });
 }
 
 void EXTERN_Fini()
