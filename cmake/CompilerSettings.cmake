@@ -2,6 +2,7 @@
 
 option(RQ71M40_WERROR "Treat compiler warnings as errors" OFF)
 option(RQ71M40_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(RQ71M40_FUZZ "Build the libFuzzer targets in place of the library" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -32,4 +33,8 @@ if(RQ71M40_SANITIZE)
     add_compile_options(${sanitizers} -g1 -fno-omit-frame-pointer)
     add_link_options(${sanitizers})
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
+endif()
+
+if(RQ71M40_FUZZ)
+    add_compile_options(-O1 -fsanitize=fuzzer-no-link)
 endif()
