@@ -1,6 +1,12 @@
 #include "IbisParser/common/platform.h"
 
+#include <algorithm>
+#include <memory>
+
+#include <dirent.h>
+#include <fcntl.h>
 #include <locale.h>
+#include <sys/stat.h>
 
 const char ibis::kSeparator = '/';
 const bool ibis::kFileNamesHaveCase = true;
@@ -8,6 +14,27 @@ const bool ibis::kFileNamesHaveCase = true;
 std::FILE* CMN_fopen(const char* path, const char* mode)
 {
     return std::fopen(path, mode);
+}
+
+std::vector<std::string> ibis::filesIn(const char* folder, std::string_view extension)
+{
+    const auto close = [](DIR* opened) { closedir(opened); };
+    const std::unique_ptr<DIR, decltype(close)> listing(opendir(*folder ? folder : "."));
+    if (!listing)
+        return {};
+
+    std::vector<std::string> files;
+    while (const dirent* entry = readdir(listing.get())) {
+        const std::string_view name = entry->d_name;
+        // Not every file system tells the kind of an entry in the listing.
+        struct stat status{};
+        if (name.ends_with(extension) && !name.starts_with('.') &&
+            fstatat(dirfd(listing.get()), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(status.st_mode))
+            files.emplace_back(name);
+    }
+    std::ranges::sort(files);
+    return files;
 }
 
 int ibis::formatWithPoint(char* buffer, std::size_t size, const char* format,

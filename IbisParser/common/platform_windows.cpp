@@ -1,8 +1,13 @@
 #include "IbisParser/common/platform.h"
+#include "IbisParser/common/text.h"
 
 #include <array>
 #include <clocale>
+#include <cstdint>
 #include <cstring>
+#include <memory>
+
+#include <io.h>
 
 const char ibis::kSeparator = '\\';
 const bool ibis::kFileNamesHaveCase = false;
@@ -13,6 +18,26 @@ std::FILE* CMN_fopen(const char* path, const char* mode)
     if (*mode)
         std::snprintf(binaryMode.data(), binaryMode.size(), "%cb%s", *mode, mode + 1);
     return std::fopen(path, binaryMode.data());
+}
+
+std::vector<std::string> ibis::filesIn(const char* folder, std::string_view extension)
+{
+    // A pattern with the extension would also match the 8.3 names of other files.
+    _finddata_t entry{};
+    const std::intptr_t listing = _findfirst((std::string(folder) + '*').c_str(), &entry);
+    if (listing == -1)
+        return {};
+    const auto close = [](const std::intptr_t* opened) { _findclose(*opened); };
+    const std::unique_ptr<const std::intptr_t, decltype(close)> owner(&listing);
+
+    std::vector<std::string> files;
+    do {
+        CMN_ConvertToLower(entry.name);
+        if (std::string_view(entry.name).ends_with(extension) &&
+            (entry.attrib & (_A_SUBDIR | _A_HIDDEN | _A_SYSTEM)) == 0)
+            files.emplace_back(entry.name);
+    } while (_findnext(listing, &entry) == 0);
+    return files;
 }
 
 int ibis::formatWithPoint(char* buffer, std::size_t size, const char* format,

@@ -3,6 +3,7 @@
 #include "IbisParser/common/per_read.h"
 #include "IbisParser/common/require.h"
 #include "IbisParser/component/cmpnt_columns.h"
+#include "IbisParser/component/cmpnt_packages.h"
 #include "IbisParser/syntax/ibis_record.h"
 #include "IbisParser/syntax/shapes.h"
 
@@ -12,7 +13,9 @@ CMPNT* gpCmpnt = nullptr;
 bool gbFoundManufacturer = false;
 PinRlcOrder giPinRlcOrder;
 Key eCurrentKeyword = Key::NOT_KEY;
-const PerRead perRead{gpCmpnt, gbFoundManufacturer, giPinRlcOrder, eCurrentKeyword};
+Key eAnnouncedKeyword = Key::NOT_KEY; ///< the last one that CMPNT_Fini was told of
+const PerRead perRead{gpCmpnt, gbFoundManufacturer, giPinRlcOrder, eCurrentKeyword,
+                      eAnnouncedKeyword};
 
 struct SubParameter {
     const char* name;
@@ -54,8 +57,18 @@ void openPackage(CMPNT& component, const char* text)
         lineError(msg::cmpnt::CannotAddData, "Package");
 }
 
+/// No other keyword may stand between [Alternate Package Models] and its end.
+void checkAlternatesEnd(Key keyword)
+{
+    const bool open = eCurrentKeyword == Key::ALTERNATE_PACKAGE_MODELS;
+    if (open != (keyword == Key::END_ALTERNATE_PACKAGE_MODELS))
+        lineError(open ? msg::cmpnt::EndOfAlternatesMissing
+                       : msg::cmpnt::UnexpectedEndOfAlternates);
+}
+
 void readKeywordLine(CMPNT& component, Key keyword, const char* text)
 {
+    checkAlternatesEnd(keyword);
     eCurrentKeyword = keyword;
     switch (keyword) {
     case Key::COMPONENT:
@@ -72,6 +85,10 @@ void readKeywordLine(CMPNT& component, Key keyword, const char* text)
         if (CMN_SetKeywordStr(component.packageModel, text, kMaxName, "Package_Model"))
             CMN_ReservedWordErr(component.packageModel);
         return;
+    case Key::ALTERNATE_PACKAGE_MODELS:
+        return openAlternates(component, text);
+    case Key::END_ALTERNATE_PACKAGE_MODELS:
+        return closeAlternates(component, text);
     default:
         return lineBug(msg::cmpnt::IllegalKeyword, here());
     }
@@ -119,6 +136,9 @@ void readDataLine(CMPNT& component, const char* text)
         return readPin(component, text);
     case Key::PACKAGE_MODEL:
         return lineError(msg::cmpnt::DataUnderPackageModel);
+    case Key::ALTERNATE_PACKAGE_MODELS:
+        APKG_ReceiveLine(&component.alternatePackages, text);
+        return;
     default:
         return lineBug(msg::cmpnt::DataOfUnknownKeyword, here());
     }
@@ -134,6 +154,8 @@ bool staysInComponent(Key next)
 
 void endComponent(const CMPNT& component)
 {
+    if (eAnnouncedKeyword == Key::ALTERNATE_PACKAGE_MODELS)
+        lineError(msg::cmpnt::EndOfAlternatesMissing);
     if (!gbFoundManufacturer)
         error(msg::cmpnt::ManufacturerMissing, component.name);
     if (component.package)
@@ -173,6 +195,7 @@ void CMPNT_Fini(KEYWORD_ID next)
 {
     if (gpCmpnt && !staysInComponent(next))
         endComponent(*std::exchange(gpCmpnt, nullptr));
+    eAnnouncedKeyword = next;
 }
 
 void CMPNT_AddLink(CMPNT* component, CMPNT* next)

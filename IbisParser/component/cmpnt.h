@@ -3,6 +3,7 @@
 
 #include "IbisParser/component/circuit.h"
 #include "IbisParser/component/pin.h"
+#include "IbisParser/package/apkg.h"
 #include "IbisParser/package/pkg.h"
 #include "IbisParser/syntax/keyword.h"
 #include "IbisParser/syntax/node.h"
@@ -27,6 +28,7 @@ struct CMPNT {
     char packageModel[kMaxName + 1]{};
     Location siLocation = Location::NotGiven;
     Location timingLocation = Location::NotGiven;
+    NamedList<APKG> alternatePackages;
     List<NODE_LIST> nodes;
     List<CCALL> circuitCalls; ///< newest first
 };

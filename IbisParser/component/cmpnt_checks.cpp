@@ -3,15 +3,19 @@
 #include "IbisParser/common/errlog.h"
 #include "IbisParser/common/require.h"
 #include "IbisParser/component/cmpnt.h"
+#include "IbisParser/component/cmpnt_packages.h"
 
 namespace {
 
-void checkComponent(CMPNT& component)
+void checkComponent(CMPNT& component, PackageSearch& search)
 {
+    checkPackageModel(component.name, component.packageModel, search);
     if (const PIN* pins = component.pins.head())
-        PIN_TestList(pins, component.name);
+        PIN_TestList(pins, component.name, component.packageModel);
     else
         error(msg::cmpnt::PinsMissing, component.name);
+    for (const APKG& alternate : component.alternatePackages)
+        checkPackageModel(component.name, alternate.name, search);
 }
 
 } // namespace
@@ -21,6 +25,7 @@ void CMPNT_TestList(CMPNT* components, MDL* /*models*/)
     require(components);
     forEachNamesakePair(
         components, [](const CMPNT& component) { error(msg::cmpnt::Duplicated, component.name); });
+    PackageSearch search;
     for (CMPNT& component : each(components))
-        checkComponent(component);
+        checkComponent(component, search);
 }

@@ -2,6 +2,7 @@
 
 #include "IbisParser/common/require.h"
 #include "IbisParser/model/mdl.h"
+#include "IbisParser/package/pkgmdl.h"
 #include "IbisParser/syntax/ibis_record.h"
 #include "IbisParser/syntax/shapes.h"
 
@@ -24,6 +25,18 @@ void checkModel(const PIN& pin, const char* component)
     } else {
         error(msg::pin::UnknownModel, component, pin.model, pin.name);
     }
+}
+
+/// A package may leave pins of the component out, but has none of its own.
+void checkPackagePins(const PIN* pins, const char* component, const char* packageModel)
+{
+    const PKGMDL* package = *packageModel ? gpIbis->packageModels.find(packageModel) : nullptr;
+    if (!package || !package->pins)
+        return;
+    const NameIndex<const PIN> known(pins, &PIN::name);
+    for (const HeapText& name : package->pins->names)
+        if (!known.find(name))
+            error(msg::pin::PackagePinUnknown, name.c_str(), packageModel, component);
 }
 
 } // namespace
@@ -106,7 +119,7 @@ int PIN_ModelNameIsPOWEROrGND(const PIN* list, const char* name)
     return PIN_ModelNameIsPOWER(list, name) || PIN_ModelNameIsGND(list, name);
 }
 
-void PIN_TestList(const PIN* pins, const char* component)
+void PIN_TestList(const PIN* pins, const char* component, const char* packageModel)
 {
     if (!gpIbis)
         return bug(msg::pin::NoIbis, here());
@@ -114,4 +127,5 @@ void PIN_TestList(const PIN* pins, const char* component)
         if (needsModel(pin))
             checkModel(pin, component);
     }
+    checkPackagePins(pins, component, packageModel);
 }

@@ -63,4 +63,4 @@ int PIN_ModelNameIsGND(const PIN* list, const char* name);
 int PIN_ModelNameIsPOWEROrGND(const PIN* list, const char* name);
 
 /// Checks the pins of a component against the rest of the file, and marks their models as used.
-void PIN_TestList(const PIN* pins, const char* component);
+void PIN_TestList(const PIN* pins, const char* component, const char* packageModel);

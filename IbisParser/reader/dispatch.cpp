@@ -5,6 +5,7 @@
 #include "IbisParser/common/require.h"
 #include "IbisParser/component/cmpnt.h"
 #include "IbisParser/model/mdl.h"
+#include "IbisParser/package/pkgmdl.h"
 #include "IbisParser/syntax/hdr.h"
 #include "IbisParser/syntax/shapes.h"
 
@@ -43,8 +44,12 @@ constexpr Section kSections[] = {
      CMPNT_Fini},
     {Key::MODEL, Key::EXTERNAL_MODEL, Key::END_EMI_MODEL, kIbs, MDL_Init, MDL_ReceiveLine,
      MDL_Fini},
+    {Key::DEFINE_PACKAGE_MODEL, Key::DEFINE_PACKAGE_MODEL, Key::NUMBER_OF_SECTIONS, kIbs | kPkg,
+     PKGMDL_Init, PKGMDL_ReceiveLine, PKGMDL_Fini},
     {Key::BEGIN_BOARD_DESCRIPTION, Key::BEGIN_BOARD_DESCRIPTION, Key::END_BOARD_DESCRIPTION, kEbd,
-     EBDMDL_Init, [](LINE_TYPE type, Key key, const char* text) { EBDMDL_ReceiveLine(type, key, text); }, EBDMDL_Fini},
+     EBDMDL_Init,
+     [](LINE_TYPE type, Key key, const char* text) { EBDMDL_ReceiveLine(type, key, text); },
+     EBDMDL_Fini},
 };
 
 const Section* ownerOf(Key keyword)

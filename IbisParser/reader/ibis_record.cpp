@@ -10,6 +10,7 @@
 #include "IbisParser/model/submdl.h"
 #include "IbisParser/model/testdata.h"
 #include "IbisParser/model/testload.h"
+#include "IbisParser/package/pkgmdl.h"
 #include "IbisParser/syntax/hdr.h"
 
 IBIS* gpIbis = nullptr;
@@ -119,6 +120,16 @@ int IBIS_GetSubMdls(const IBIS* record, SUBMDL** head)
 SUBMDL* IBIS_AddSubMdl(IBIS* record, Owned<SUBMDL> submodel)
 {
     return add(record, &IBIS::submodels, std::move(submodel));
+}
+
+int IBIS_GetPkgMdls(const IBIS* record, PKGMDL** head)
+{
+    return getHead(record, &IBIS::packageModels, head);
+}
+
+PKGMDL* IBIS_AddPkgMdl(IBIS* record, Owned<PKGMDL> model)
+{
+    return add(record, &IBIS::packageModels, std::move(model));
 }
 
 int IBIS_GetEbdMdls(const IBIS* record, EBDMDL** head)

@@ -5,6 +5,7 @@
 #include "IbisParser/common/guard.h"
 #include "IbisParser/component/cmpnt.h"
 #include "IbisParser/model/mdl.h"
+#include "IbisParser/package/pkgmdl.h"
 #include "IbisParser/syntax/ibis_record.h"
 
 namespace {
@@ -19,6 +20,10 @@ void checkComponentFile(IBIS& file)
     } else {
         error(msg::ibis::ComponentMissing);
     }
+
+    // The components may have added those of the package files beside them.
+    if (const PKGMDL* packageModels = file.packageModels.head())
+        PKGMDL_TestList(packageModels);
 
     // Last, since every check before it may find a use for a model.
     MDL_TestMdlReference(models);

@@ -7,6 +7,7 @@
 #include "IbisParser/common/platform.h"
 #include "IbisParser/common/require.h"
 #include "IbisParser/common/text.h"
+#include "IbisParser/package/pkgmdl_search.h"
 #include "IbisParser/reader/dispatch.h"
 
 #include <array>
@@ -166,6 +167,8 @@ bool readKeywordFile(const char* path, FILE_TYPE type)
     const File file = beginFile(path, type);
     if (!file)
         return false;
+    if (type == FILE_TYPE_PKG)
+        notePackageFileRead();
 
     // In force from the first line, and also when the header finds fault with the version's text.
     geFileVersion = static_cast<unsigned>(version);

@@ -4,11 +4,15 @@
 
 #include "IbisParser/common/list.h"
 
+#include <set>
+#include <string>
+
 struct HDR;
 struct CMPNT;
 struct MDL;
 struct EXT_CIR;
 struct SUBMDL;
+struct PKGMDL;
 struct EBDMDL;
 struct MSEL;
 struct TESTDATA;
@@ -25,10 +29,12 @@ struct IBIS {
     NamedList<MDL> models;
     NamedList<EXT_CIR> externalCircuits;
     NamedList<SUBMDL> submodels;
+    NamedList<PKGMDL> packageModels;
     List<EBDMDL> boards;
     NamedList<MSEL> selectors;
     NamedList<TESTDATA> testData;
     NamedList<TESTLOAD> testLoads;
+    std::set<std::string> packageFiles; ///< the paths of those that were read into this record
 };
 
 /// The current record; null outside INIT ... FINI.
@@ -49,6 +55,7 @@ int IBIS_GetCmpnts(const IBIS* record, CMPNT** head);
 int IBIS_GetMdls(const IBIS* record, MDL** head);
 int IBIS_GetExts(const IBIS* record, EXT_CIR** head);
 int IBIS_GetSubMdls(const IBIS* record, SUBMDL** head);
+int IBIS_GetPkgMdls(const IBIS* record, PKGMDL** head);
 int IBIS_GetEbdMdls(const IBIS* record, EBDMDL** head);
 int IBIS_GetMsels(const IBIS* record, MSEL** head);
 int IBIS_GetTestData(const IBIS* record, TESTDATA** head);
@@ -60,6 +67,7 @@ CMPNT* IBIS_AddCmpnt(IBIS* record, Owned<CMPNT> component);
 MDL* IBIS_AddMdl(IBIS* record, Owned<MDL> model);
 EXT_CIR* IBIS_AddExt(IBIS* record, Owned<EXT_CIR> circuit);
 SUBMDL* IBIS_AddSubMdl(IBIS* record, Owned<SUBMDL> submodel);
+PKGMDL* IBIS_AddPkgMdl(IBIS* record, Owned<PKGMDL> model);
 EBDMDL* IBIS_AddEbdMdl(IBIS* record, Owned<EBDMDL> board);
 MSEL* IBIS_AddMsel(IBIS* record, Owned<MSEL> selector);
 TESTDATA* IBIS_AddTestData(IBIS* record, Owned<TESTDATA> data);

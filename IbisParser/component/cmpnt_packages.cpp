@@ -1,0 +1,37 @@
+#include "IbisParser/component/cmpnt_packages.h"
+
+#include "IbisParser/common/errlog.h"
+#include "IbisParser/common/restore.h"
+#include "IbisParser/package/pkgmdl.h"
+#include "IbisParser/syntax/ibis_record.h"
+
+void ibis::openAlternates(const CMPNT& component, const char* text)
+{
+    if (!component.alternatePackages.empty())
+        lineError(msg::cmpnt::DuplicateAlternates);
+    else if (*text)
+        lineError(msg::cmpnt::TextAfterAlternates);
+}
+
+void ibis::closeAlternates(const CMPNT& component, const char* text)
+{
+    if (*text)
+        lineError(msg::cmpnt::TextAfterEndOfAlternates);
+    APKG_Fini(component.alternatePackages.head());
+}
+
+void ibis::checkPackageModel(const char* component, const char* name, PackageSearch& search)
+{
+    if (!*name)
+        return;
+    if (!gpIbis)
+        return bug(msg::cmpnt::NoIbisForPackageModel, here());
+    const NamedList<PKGMDL>& defined = gpIbis->packageModels;
+    if (defined.find(name))
+        return;
+
+    // A file that matches and yields no package model at all has had an error of its own.
+    const Restore version(geFileVersion);
+    if (!search.find(name) || (!defined.empty() && !defined.find(name)))
+        error(msg::cmpnt::PackageModelNotFound, name, component);
+}
