@@ -2,6 +2,7 @@
 
 #include "IbisParser/common/per_read.h"
 #include "IbisParser/common/require.h"
+#include "IbisParser/model/buffer_table.h"
 #include "IbisParser/model/mdl.h"
 #include "IbisParser/model/mdl_parameters.h"
 #include "IbisParser/syntax/ibis_record.h"
@@ -82,38 +83,19 @@ void readRangeKeyword(MDL& model, const RangeKeyword& keyword, const char* line)
 
 // ---- Tables
 
-struct CurveKeyword {
-    Key key;
-    const char* name;
-    const char* nameAtEnd;
-    Owned<CRV> MDL::* field;
-};
-
-constexpr CurveKeyword kCurves[] = {
-    {Key::PULLDOWN, "Pulldown", "Pulldown", &MDL::pulldown},
-    {Key::PULLUP, "Pullup", "Pullup", &MDL::pullup},
-    {Key::GND_CLAMP, "GND Clamp", "GND Clamp", &MDL::gndClamp},
-    {Key::POWER_CLAMP, "POWER Clamp", "POWER Clamp", &MDL::powerClamp},
-    {Key::ISSO_PD, "ISSO_PD", "ISSO PD", &MDL::issoPulldown},
-    {Key::ISSO_PU, "ISSO_PU", "ISSO PU", &MDL::issoPullup},
-};
-
-struct WaveformKeyword {
-    Key key;
-    const char* name;
-    const char* nameAtEnd;
-    List<WVFRM> MDL::* list;
-};
-
-constexpr WaveformKeyword kWaveforms[] = {
-    {Key::RISING_WAVEFORM, "Rising Waveform", "Rising", &MDL::risingWaveforms},
-    {Key::FALLING_WAVEFORM, "Falling Waveform", "Falling", &MDL::fallingWaveforms},
-};
+BufferTable modelTable(MDL& model, Key keyword)
+{
+    if (keyword == Key::ISSO_PD)
+        return {keyword, "ISSO_PD", "ISSO PD", &model.issoPulldown};
+    if (keyword == Key::ISSO_PU)
+        return {keyword, "ISSO_PU", "ISSO PU", &model.issoPullup};
+    return tableOf(model, keyword);
+}
 
 void openCompositeCurrent(MDL& model, Key previous, const char* line)
 {
-    const WaveformKeyword* edge = findRow(kWaveforms, previous);
-    gLastRiseFallParsed = edge ? (model.*edge->list).tail() : nullptr;
+    const List<WVFRM>* edges = tableOf(model, previous).waveforms;
+    gLastRiseFallParsed = edges ? edges->tail() : nullptr;
     if (!gLastRiseFallParsed)
         return lineError(msg::mdl::CompositeWithoutWaveform);
 
@@ -132,17 +114,15 @@ void openKeyword(MDL& model, Key keyword, const char* line)
     const Key previous = std::exchange(gCurrentKeyword, keyword);
     if (const RangeKeyword* range = findRow(kRanges, keyword))
         readRangeKeyword(model, *range, line);
-    else if (const CurveKeyword* curve = findRow(kCurves, keyword))
-        CRV_New(line, curve->name, &(model.*curve->field));
-    else if (const WaveformKeyword* waveform = findRow(kWaveforms, keyword))
-        WVFRM_New(line, &(model.*waveform->list), waveform->name);
+    else if (const BufferTable table = modelTable(model, keyword))
+        table.open(line);
 
     switch (keyword) {
     case Key::MODEL:
         readSectionName(line, kModelName, modelNameLimit(), model, gpIbis->models);
         break;
-    case Key::RAMP:
-        RAMP_New(line, &model.ramp);
+    case Key::ADD_SUBMODEL:
+        openAddSubmodel(model, line);
         break;
     case Key::ALGORITHMIC_MODEL:
         ALGMOD_New(line, &model.algorithmicModel);
@@ -157,24 +137,15 @@ void openKeyword(MDL& model, Key keyword, const char* line)
 
 void readDataLine(MDL& model, Key keyword, const char* line)
 {
-    if (const CurveKeyword* curve = findRow(kCurves, keyword)) {
-        if (CRV* table = (model.*curve->field).get())
-            CRV_ReceiveLine(line, table, curve->name);
-        return;
-    }
-    if (const WaveformKeyword* waveform = findRow(kWaveforms, keyword)) {
-        if (isWaveformOpen())
-            WVFRM_ReceiveLine(line, waveform->name);
-        return;
-    }
+    if (const BufferTable table = modelTable(model, keyword))
+        return table.readLine(line, model.name);
 
     switch (keyword) {
     case Key::MODEL:
         readModelParameter(model, line);
         break;
-    case Key::RAMP:
-        if (model.ramp)
-            RAMP_ReceiveLine(line, model.ramp.get(), model.name);
+    case Key::ADD_SUBMODEL:
+        readAddSubmodel(model, line);
         break;
     case Key::ALGORITHMIC_MODEL:
         if (model.algorithmicModel)
@@ -194,19 +165,12 @@ void readDataLine(MDL& model, Key keyword, const char* line)
 
 void closeKeyword(MDL& model, Key keyword, Key next)
 {
-    if (const CurveKeyword* curve = findRow(kCurves, keyword); curve && model.*curve->field)
-        CRV_Fini(model.name, model.type, keyword, (model.*curve->field).get(), curve->nameAtEnd,
-                 "Model");
-    else if (const WaveformKeyword* waveform = findRow(kWaveforms, keyword))
-        WVFRM_Fini(waveform->nameAtEnd, WaveformMode::Edge);
+    if (const BufferTable table = modelTable(model, keyword))
+        table.close(model.name, model.type, "Model");
 
     switch (keyword) {
     case Key::MODEL:
         checkModelParameters(model);
-        break;
-    case Key::RAMP:
-        if (model.ramp)
-            RAMP_Fini(model.ramp.get());
         break;
     case Key::ALGORITHMIC_MODEL:
         if (next != Key::END_ALGORITHMIC_MODEL)

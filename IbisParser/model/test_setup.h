@@ -30,6 +30,7 @@ void readTestReference(const Words& line, const char* owner, const TestLineMessa
 /// What a section asks of the model at one end of the test.
 struct TestModelRule {
     bool (*isUnfit)(IO_TYPE);
+    Message<"%s %d"> noIbis;
     Message<"%s"> noModels;
     Message<"%s %s"> unknown;
     Message<"%s %s"> unknownInverting;

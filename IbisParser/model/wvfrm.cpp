@@ -142,6 +142,15 @@ bool ibis::isWaveformOpen()
     return gCurrentWvfrm != nullptr;
 }
 
+void ibis::openSoleWaveform(const char* line, const char* name, Message<> repeated,
+                            List<WVFRM>& table)
+{
+    if (!table.empty())
+        lineError(repeated);
+    table.clear();
+    WVFRM_New(line, &table, name);
+}
+
 int WVFRM_New(const char* line, List<WVFRM>* list, const char* name)
 {
     require(line && list && name);

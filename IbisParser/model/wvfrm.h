@@ -28,6 +28,9 @@ enum class WaveformMode : int { Edge = 0, Pulse = 1, Golden = 2, CompositeCurren
 /// Whether WVFRM_ReceiveLine may be called: not after a WVFRM_New that failed.
 bool isWaveformOpen();
 
+/// WVFRM_New for a keyword that has one table: an earlier one is reported and dropped.
+void openSoleWaveform(const char* line, const char* name, Message<> repeated, List<WVFRM>& table);
+
 } // namespace ibis
 
 /// Appends a waveform at its keyword line and makes it the current one. 0 when memory ran out.

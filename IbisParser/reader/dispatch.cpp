@@ -5,6 +5,8 @@
 #include "IbisParser/common/require.h"
 #include "IbisParser/component/cmpnt.h"
 #include "IbisParser/model/mdl.h"
+#include "IbisParser/model/msel.h"
+#include "IbisParser/model/submdl.h"
 #include "IbisParser/package/pkgmdl.h"
 #include "IbisParser/syntax/hdr.h"
 #include "IbisParser/syntax/shapes.h"
@@ -50,6 +52,10 @@ constexpr Section kSections[] = {
      EBDMDL_Init,
      [](LINE_TYPE type, Key key, const char* text) { EBDMDL_ReceiveLine(type, key, text); },
      EBDMDL_Fini},
+    {Key::MODEL_SELECTOR, Key::MODEL_SELECTOR, Key::MODEL_SELECTOR, kIbs, MSEL_Init,
+     MSEL_ReceiveLine, [](Key) { MSEL_Fini(); }},
+    {Key::SUBMODEL, Key::SUBMODEL, Key::SUBMDL_FALLING_WAVEFORM, kIbs, SUBMDL_Init,
+     SUBMDL_ReceiveLine, SUBMDL_Fini},
 };
 
 const Section* ownerOf(Key keyword)

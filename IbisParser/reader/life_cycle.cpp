@@ -5,6 +5,8 @@
 #include "IbisParser/common/guard.h"
 #include "IbisParser/component/cmpnt.h"
 #include "IbisParser/model/mdl.h"
+#include "IbisParser/model/msel.h"
+#include "IbisParser/model/submdl.h"
 #include "IbisParser/package/pkgmdl.h"
 #include "IbisParser/syntax/ibis_record.h"
 
@@ -14,6 +16,7 @@ void checkComponentFile(IBIS& file)
 {
     MDL* const models = file.models.head();
     ALGMOD_Test(models);
+    MSEL_TestList(file.selectors.head());
 
     if (CMPNT* components = file.components.head()) {
         CMPNT_TestList(components, models);
@@ -24,6 +27,10 @@ void checkComponentFile(IBIS& file)
     // The components may have added those of the package files beside them.
     if (const PKGMDL* packageModels = file.packageModels.head())
         PKGMDL_TestList(packageModels);
+
+    SUBMDL* const submodels = file.submodels.head();
+    MDL_TestSubMdlReferences(models, submodels);
+    MDL_TestSubMdls(models, submodels);
 
     // Last, since every check before it may find a use for a model.
     MDL_TestMdlReference(models);
