@@ -107,6 +107,10 @@ int HDR_Allow1xVersions(int flag);
 /// The [File Name] is checked for its length only.
 int HDR_AllowAnyFile_name(int flag);
 
+/// 0 at the start. Non-zero admits Port_type lines in external models and circuits, and has the
+/// analog nodes of circuit calls checked for a driver and a receiver.
+extern int gbEtcFlag;
+
 /// An I-V table may have more than 100 rows.
 int CRV_AllowLargeTables(int flag);
 

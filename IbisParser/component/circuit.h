@@ -37,3 +37,13 @@ void CCALL_checkExtCircuitExist(const CCALL* calls, const EXT_CIR* circuits);
 
 /// A hook without work: calls are judged by CCALL_checkPortNode, after the whole file.
 void TestCcallErrors();
+
+inline namespace ibis {
+
+/// Puts a call of `circuit` in front of the list, at [Circuit Call].
+void openCircuitCall(List<CCALL>& calls, const char* circuit);
+
+/// CCALL_ParseLine, unless the call is missing because memory ran out at its keyword.
+void readCircuitCallLine(List<CCALL>& calls, const char* text);
+
+} // namespace ibis

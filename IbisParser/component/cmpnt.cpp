@@ -66,6 +66,16 @@ void checkAlternatesEnd(Key keyword)
                        : msg::cmpnt::UnexpectedEndOfAlternates);
 }
 
+void openNodeDeclarations(CMPNT& component)
+{
+    if (!component.nodes.empty())
+        lineError(msg::cmpnt::DuplicateNodeDeclarations);
+    else if (Owned<NODE_LIST> first = create<NODE_LIST>())
+        component.nodes.prepend(std::move(first));
+    else
+        lineError(msg::cmpnt::CannotCreateNodes);
+}
+
 void readKeywordLine(CMPNT& component, Key keyword, const char* text)
 {
     checkAlternatesEnd(keyword);
@@ -89,6 +99,14 @@ void readKeywordLine(CMPNT& component, Key keyword, const char* text)
         return openAlternates(component, text);
     case Key::END_ALTERNATE_PACKAGE_MODELS:
         return closeAlternates(component, text);
+    case Key::NODE_DECLARATIONS:
+        return openNodeDeclarations(component);
+    case Key::END_NODE_DECLARATIONS:
+        return TestNodeErrors(&component, text);
+    case Key::CIRCUIT_CALL:
+        return openCircuitCall(component.circuitCalls, text);
+    case Key::END_CIRCUIT_CALL:
+        return;
     default:
         return lineBug(msg::cmpnt::IllegalKeyword, here());
     }
@@ -139,6 +157,12 @@ void readDataLine(CMPNT& component, const char* text)
     case Key::ALTERNATE_PACKAGE_MODELS:
         APKG_ReceiveLine(&component.alternatePackages, text);
         return;
+    case Key::NODE_DECLARATIONS:
+        if (!component.nodes.empty())
+            NODE_ParseLine(text, &component.nodes);
+        return;
+    case Key::CIRCUIT_CALL:
+        return readCircuitCallLine(component.circuitCalls, text);
     default:
         return lineBug(msg::cmpnt::DataOfUnknownKeyword, here());
     }

@@ -46,4 +46,4 @@ void CMPNT_AddLink(CMPNT* component, CMPNT* next);
 int CMPNT_FreeList(CMPNT* list);
 
 /// The whole-file checks of the components of the current record.
-void CMPNT_TestList(CMPNT* components, MDL* models);
+void CMPNT_TestList(CMPNT* components, const EXT_CIR* circuits, MDL* models);

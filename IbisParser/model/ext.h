@@ -12,6 +12,8 @@
 #include <array>
 #include <cstdint>
 
+struct MDL;
+
 inline namespace ibis {
 
 /// The analog-only subsets of the AMS languages have no digital ports, and so count as SPICE.
@@ -24,6 +26,11 @@ struct Converter {
     HeapText port2;
     double vlow = 0;
     double vhigh = 0;
+
+    std::array<const char*, 3> ports() const
+    {
+        return {digital.c_str(), port1.c_str(), port2.c_str()};
+    }
 };
 
 /// A port or a parameter.
@@ -92,6 +99,18 @@ void EXT_CIR_Init();
 void EXT_ReceiveLine(LINE_TYPE type, KEYWORD_ID keyword, const char* text);
 
 void EXT_AddLink(EXT_CIR* circuit, EXT_CIR* next);
+
+// ---- The [External Model] of a model
+
+inline namespace ibis {
+
+/// Gives the model its EXT. After a second keyword, the lines add to the first.
+void openExternalModel(MDL& model);
+
+/// Checks the external model when `next` is its end keyword, and reports any other.
+void closeExternalModel(const MDL& model, Key next);
+
+} // namespace ibis
 
 // ---- Both kinds
 

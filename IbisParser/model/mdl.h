@@ -103,6 +103,13 @@ void MDL_ReceiveLine(LINE_TYPE type, KEYWORD_ID keyword, const char* text);
 /// still belongs to it.
 void MDL_Fini(KEYWORD_ID next);
 
+inline namespace ibis {
+
+/// Sets the keyword that MDL_Fini closes next.
+void setModelKeyword(Key keyword);
+
+} // namespace ibis
+
 /// The checks at the end of a model: what its Model_type needs, and what it may not have.
 void s_Fini(const MDL* model);
 

@@ -36,7 +36,7 @@ void demand(Items items, Message<"%s %s"> message, const MDL& model)
 void checkDieCapacitance(const MDL& model)
 {
     if (!model.cComp && !model.cCompPullup && !model.cCompPulldown && !model.cCompPowerClamp &&
-        !model.cCompGndClamp)
+        !model.cCompGndClamp && !model.externalModel)
         error(msg::mdl::CcompMissing, model.name);
 }
 

@@ -118,6 +118,9 @@ void openKeyword(MDL& model, Key keyword, const char* line)
         table.open(line);
 
     switch (keyword) {
+    case Key::EXTERNAL_MODEL:
+        openExternalModel(model);
+        break;
     case Key::MODEL:
         readSectionName(line, kModelName, modelNameLimit(), model, gpIbis->models);
         break;
@@ -141,6 +144,10 @@ void readDataLine(MDL& model, Key keyword, const char* line)
         return table.readLine(line, model.name);
 
     switch (keyword) {
+    case Key::EXTERNAL_MODEL:
+        if (model.externalModel)
+            s_SetExtMdlSubParms(line, model.externalModel.get(), 0);
+        break;
     case Key::MODEL:
         readModelParameter(model, line);
         break;
@@ -151,6 +158,7 @@ void readDataLine(MDL& model, Key keyword, const char* line)
         if (model.algorithmicModel)
             ALGMOD_ReceiveLine(line, model.algorithmicModel.get());
         break;
+    case Key::END_EXTERNAL_MODEL:
     case Key::END_ALGORITHMIC_MODEL:
         lineBug(msg::mdl::ShouldNotBeHere, here());
         break;
@@ -208,10 +216,17 @@ void MDL_ReceiveLine(LINE_TYPE type, KEYWORD_ID keyword, const char* text)
         readDataLine(*gCurrentModel, keyword, text);
 }
 
+void ibis::setModelKeyword(Key keyword)
+{
+    gCurrentKeyword = keyword;
+}
+
 void MDL_Fini(KEYWORD_ID next)
 {
     if (!gCurrentModel)
         return;
+    if (gCurrentKeyword == Key::EXTERNAL_MODEL)
+        return closeExternalModel(*gCurrentModel, next);
     closeKeyword(*gCurrentModel, gCurrentKeyword, next);
     if (next == Key::END_ALGORITHMIC_MODEL && gCurrentKeyword != Key::ALGORITHMIC_MODEL)
         lineError(msg::mdl::OrphanEndOfAlgorithmic);

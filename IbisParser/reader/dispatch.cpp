@@ -42,6 +42,8 @@ struct Section {
 constexpr Section kSections[] = {
     {Key::IBIS_VER, Key::IBIS_VER, Key::COPYRIGHT, kIbs | kPkg | kEbd, HDR_Init, HDR_ReceiveLine,
      HDR_Fini},
+    {Key::EXTERNAL_CIRCUIT, Key::EXTERNAL_CIRCUIT, Key::END_EXTERNAL_CIRCUIT, kIbs, EXT_CIR_Init,
+     EXT_ReceiveLine, nullptr},
     {Key::COMPONENT, Key::COMPONENT, Key::PIN_DOMAIN_EMI, kIbs, CMPNT_Init, CMPNT_ReceiveLine,
      CMPNT_Fini},
     {Key::MODEL, Key::EXTERNAL_MODEL, Key::END_EMI_MODEL, kIbs, MDL_Init, MDL_ReceiveLine,

@@ -19,7 +19,7 @@ void checkComponentFile(IBIS& file)
     MSEL_TestList(file.selectors.head());
 
     if (CMPNT* components = file.components.head()) {
-        CMPNT_TestList(components, models);
+        CMPNT_TestList(components, file.externalCircuits.head(), models);
     } else {
         error(msg::ibis::ComponentMissing);
     }

@@ -1,0 +1,12 @@
+// The checks of an external model or circuit as a whole, at its end keyword.
+#pragma once
+
+#include "IbisParser/model/io_type.h"
+#include "IbisParser/model/ext.h"
+
+inline namespace ibis {
+
+void checkExternalModel(const EXT& ext, const char* model, IO_TYPE type);
+void checkExternalCircuit(const EXT& ext, const char* circuit);
+
+} // namespace ibis

@@ -1,0 +1,9 @@
+// The way up from the checks of a component to the check of its circuit calls.
+#pragma once
+
+struct CMPNT;
+struct EXT_CIR;
+
+/// Wires the circuits that the component calls to its pins and nodes, and reports what floats,
+/// what is both analog and digital, and what lacks a driver or a receiver. Changes no record.
+void CCALL_checkPortNode(const CMPNT* component, const EXT_CIR* circuits);
