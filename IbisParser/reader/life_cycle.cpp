@@ -2,6 +2,8 @@
 
 #include "IbisParser/IbisParser.h"
 #include "IbisParser/board/ebdmdl.h"
+#include "IbisParser/checks/acdc.h"
+#include "IbisParser/checks/chk.h"
 #include "IbisParser/common/guard.h"
 #include "IbisParser/component/cmpnt.h"
 #include "IbisParser/model/mdl.h"
@@ -15,10 +17,13 @@ namespace {
 void checkComponentFile(IBIS& file)
 {
     MDL* const models = file.models.head();
+    acdc_CheckAllModels(models);
+    chk_CheckAllModels(models);
     ALGMOD_Test(models);
     MSEL_TestList(file.selectors.head());
 
     if (CMPNT* components = file.components.head()) {
+        chk_CheckAllComponents(components);
         CMPNT_TestList(components, file.externalCircuits.head(), models);
     } else {
         error(msg::ibis::ComponentMissing);
@@ -30,6 +35,10 @@ void checkComponentFile(IBIS& file)
 
     SUBMDL* const submodels = file.submodels.head();
     MDL_TestSubMdlReferences(models, submodels);
+    if (submodels) {
+        chk_CheckAllSubModels(submodels);
+        acdc_CheckAllSubModels(models, submodels);
+    }
     MDL_TestSubMdls(models, submodels);
 
     // Last, since every check before it may find a use for a model.

@@ -54,7 +54,7 @@ GTEST_TEST(Connectivity, Names)
         {"an unknown port leaves its node unused",
          wired(call("rc", "a 5 b 6 x n")),
          {E(1845, "no port <x> in [External Circuit] rc"), W(1822, "<n>")}},
-        {"a pin hides a node", wired(call("rc", "a 5 b 6")).replace("n m\n", "5\n"), {}},
+        {"a pin hides a node", wired(call("rc", "a 5 b 6")).replace("n m\n", "5\n"), {E(1709)}},
     });
 }
 
