@@ -57,6 +57,17 @@ void openPackage(CMPNT& component, const char* text)
         lineError(msg::cmpnt::CannotAddData, "Package");
 }
 
+void openSwitchGroups(const CMPNT& component, const char* text)
+{
+    if (!component.switchGroups.empty())
+        lineError(msg::cmpnt::DuplicateSwitchGroups);
+    const Words rest(text);
+    if (!rest)
+        bug(msg::cmpnt::CannotSplit, "Series_Switch_Groups", here());
+    else if (!rest.empty())
+        lineError(msg::cmpnt::WrongItemCount, rest.size() + 1, "Series_Switch_Groups", 1);
+}
+
 /// No other keyword may stand between [Alternate Package Models] and its end.
 void checkAlternatesEnd(Key keyword)
 {
@@ -79,6 +90,12 @@ void openNodeDeclarations(CMPNT& component)
 void readKeywordLine(CMPNT& component, Key keyword, const char* text)
 {
     checkAlternatesEnd(keyword);
+    if (CMPNTEMI_InProgress() && keyword != Key::PIN_EMI && keyword != Key::PIN_DOMAIN_EMI) {
+        if (keyword == Key::END_EMI_COMPONENT)
+            return CMPNTEMI_ReceiveLine(LINE_TYPE::Keyword, keyword, text, &component.emi);
+        lineError(msg::cmpnt::KeywordInEmiBlock);
+    }
+
     eCurrentKeyword = keyword;
     switch (keyword) {
     case Key::COMPONENT:
@@ -95,6 +112,14 @@ void readKeywordLine(CMPNT& component, Key keyword, const char* text)
         if (CMN_SetKeywordStr(component.packageModel, text, kMaxName, "Package_Model"))
             CMN_ReservedWordErr(component.packageModel);
         return;
+    case Key::PIN_MAPPING:
+        return readPinMappingHeader(component, text);
+    case Key::DIFF_PIN:
+        return readDiffPinHeader(component, text);
+    case Key::SERIES_SWITCH_GROUPS:
+        return openSwitchGroups(component, text);
+    case Key::SERIES_PIN_MAPPING:
+        return readSeriesPinHeader(component, text);
     case Key::ALTERNATE_PACKAGE_MODELS:
         return openAlternates(component, text);
     case Key::END_ALTERNATE_PACKAGE_MODELS:
@@ -107,6 +132,11 @@ void readKeywordLine(CMPNT& component, Key keyword, const char* text)
         return openCircuitCall(component.circuitCalls, text);
     case Key::END_CIRCUIT_CALL:
         return;
+    case Key::BEGIN_EMI_COMPONENT:
+    case Key::END_EMI_COMPONENT:
+    case Key::PIN_EMI:
+    case Key::PIN_DOMAIN_EMI:
+        return CMPNTEMI_ReceiveLine(LINE_TYPE::Keyword, keyword, text, &component.emi);
     default:
         return lineBug(msg::cmpnt::IllegalKeyword, here());
     }
@@ -139,6 +169,38 @@ void readPin(CMPNT& component, const char* text)
         lineError(msg::cmpnt::CannotAddData, "Pin");
 }
 
+void readPinMapping(CMPNT& component, const char* text)
+{
+    if (Owned<PINMPG> row; PINMPG_ParseLine(text, component.pinMappingColumns, &row))
+        PINMPG_LinkPinMpg(&component.pinMappings, std::move(row));
+    else
+        lineError(msg::cmpnt::CannotAddData, "Pin_Mapping");
+}
+
+void readDiffPin(CMPNT& component, const char* text)
+{
+    if (Owned<DIFPIN> row; DIFPIN_ParseLine(text, component.diffPinColumns, &row))
+        DIFPIN_LinkDIFPIN(&component.diffPins, std::move(row));
+    else
+        lineError(msg::cmpnt::CannotAddData, "Diff_Pin");
+}
+
+void readSwitchGroup(CMPNT& component, const char* text)
+{
+    if (Owned<SSWCH> group; !SSWCH_ParseLine(text, &group))
+        lineError(msg::cmpnt::CannotAddData, "Series_Switch_Group");
+    else if (group)
+        SSWCH_LinkSswch(&component.switchGroups, std::move(group));
+}
+
+void readSeriesPins(CMPNT& component, const char* text)
+{
+    if (Owned<SPINMPG> row; SPINMPG_ParseLine(text, component.seriesPinColumns, &row))
+        SPINMPG_LinkSpinMpg(&component.seriesPins, std::move(row));
+    else
+        lineError(msg::cmpnt::CannotAddData, "Series_Pin_Mapping");
+}
+
 void readDataLine(CMPNT& component, const char* text)
 {
     switch (eCurrentKeyword) {
@@ -154,6 +216,14 @@ void readDataLine(CMPNT& component, const char* text)
         return readPin(component, text);
     case Key::PACKAGE_MODEL:
         return lineError(msg::cmpnt::DataUnderPackageModel);
+    case Key::PIN_MAPPING:
+        return readPinMapping(component, text);
+    case Key::DIFF_PIN:
+        return readDiffPin(component, text);
+    case Key::SERIES_SWITCH_GROUPS:
+        return readSwitchGroup(component, text);
+    case Key::SERIES_PIN_MAPPING:
+        return readSeriesPins(component, text);
     case Key::ALTERNATE_PACKAGE_MODELS:
         APKG_ReceiveLine(&component.alternatePackages, text);
         return;
@@ -163,6 +233,11 @@ void readDataLine(CMPNT& component, const char* text)
         return;
     case Key::CIRCUIT_CALL:
         return readCircuitCallLine(component.circuitCalls, text);
+    case Key::BEGIN_EMI_COMPONENT:
+    case Key::END_EMI_COMPONENT:
+    case Key::PIN_EMI:
+    case Key::PIN_DOMAIN_EMI:
+        return CMPNTEMI_ReceiveLine(LINE_TYPE::Data, eCurrentKeyword, text, &component.emi);
     default:
         return lineBug(msg::cmpnt::DataOfUnknownKeyword, here());
     }
@@ -176,10 +251,12 @@ bool staysInComponent(Key next)
            isBetween(next, Key::BEGIN_EMI_COMPONENT, Key::PIN_DOMAIN_EMI);
 }
 
-void endComponent(const CMPNT& component)
+void endComponent(const CMPNT& component, Key next)
 {
     if (eAnnouncedKeyword == Key::ALTERNATE_PACKAGE_MODELS)
         lineError(msg::cmpnt::EndOfAlternatesMissing);
+    if (CMPNTEMI_InProgress())
+        CMPNTEMI_Fini(next);
     if (!gbFoundManufacturer)
         error(msg::cmpnt::ManufacturerMissing, component.name);
     if (component.package)
@@ -218,7 +295,7 @@ void CMPNT_ReceiveLine(LINE_TYPE type, KEYWORD_ID keyword, const char* text)
 void CMPNT_Fini(KEYWORD_ID next)
 {
     if (gpCmpnt && !staysInComponent(next))
-        endComponent(*std::exchange(gpCmpnt, nullptr));
+        endComponent(*std::exchange(gpCmpnt, nullptr), next);
     eAnnouncedKeyword = next;
 }
 

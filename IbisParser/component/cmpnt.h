@@ -2,7 +2,12 @@
 #pragma once
 
 #include "IbisParser/component/circuit.h"
+#include "IbisParser/component/cmpntemi.h"
+#include "IbisParser/component/difpin.h"
 #include "IbisParser/component/pin.h"
+#include "IbisParser/component/pinmpg.h"
+#include "IbisParser/component/spinmpg.h"
+#include "IbisParser/component/sswch.h"
 #include "IbisParser/package/apkg.h"
 #include "IbisParser/package/pkg.h"
 #include "IbisParser/syntax/keyword.h"
@@ -26,11 +31,19 @@ struct CMPNT {
     unsigned pinColumns = 0;
     NamedList<PIN> pins;
     char packageModel[kMaxName + 1]{};
+    unsigned pinMappingColumns = 0;
+    NamedList<PINMPG> pinMappings;
+    unsigned diffPinColumns = 0;
+    List<DIFPIN> diffPins;
     Location siLocation = Location::NotGiven;
     Location timingLocation = Location::NotGiven;
+    List<SSWCH> switchGroups;
+    unsigned seriesPinColumns = 0;
+    List<SPINMPG> seriesPins;
     NamedList<APKG> alternatePackages;
     List<NODE_LIST> nodes;
     List<CCALL> circuitCalls; ///< newest first
+    Owned<CMPNTEMI> emi;
 };
 
 /// Opens a component at [Component].

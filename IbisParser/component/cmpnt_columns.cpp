@@ -15,6 +15,18 @@ struct Header {
 constexpr const char* kPinWords[] = {"signal_name", "model_name"};
 constexpr Header kPinHeader{"Pin", "Pin", kPinWords, 2, 6};
 
+constexpr const char* kPinMappingWords[] = {"pulldown_ref", "pullup_ref", "gnd_clamp_ref",
+                                            "power_clamp_ref", "ext_ref"};
+constexpr Header kPinMappingHeader{"Pin_Mapping", "Pin_Mappings", kPinMappingWords, 2, 5};
+
+constexpr const char* kDiffPinWords[] = {"inv_pin", "vdiff", "tdelay_typ", "tdelay_min",
+                                         "tdelay_max"};
+constexpr Header kDiffPinHeader{"Diff_Pins", "Diff_Pins", kDiffPinWords, 1, 6};
+
+constexpr const char* kSeriesPinWords[] = {"pin_2", "model_name", "function_table_group"};
+constexpr Header kSeriesPinHeader{"Series_Pin_Mapping", "Series_Pin_Mappings", kSeriesPinWords, 2,
+                                  3};
+
 /// Sets the column count and checks the words. False for a header without any.
 bool readHeader(const Words& words, const Header& header, unsigned& columns)
 {
@@ -63,4 +75,39 @@ void ibis::readPinHeader(CMPNT& component, const char* text, PinRlcOrder& order)
         return;
     readRlcOrder(words, order);
     checkColumnCount(kPinHeader, component.pinColumns, 3, 6);
+}
+
+void ibis::readPinMappingHeader(CMPNT& component, const char* text)
+{
+    unsigned& columns = component.pinMappingColumns;
+    if (columns != 0)
+        return lineError(msg::cmpnt::DuplicatePinMapping);
+    if (!readHeader(Words(text), kPinMappingHeader, columns))
+        return;
+    if (geFileVersion < 4)
+        checkColumnCount(kPinMappingHeader, columns, 3, 5);
+    else if (columns != 3 && columns != 5 && columns != 6)
+        lineError(msg::cmpnt::WrongPinMappingColumnCount, columns);
+}
+
+void ibis::readDiffPinHeader(CMPNT& component, const char* text)
+{
+    if (component.diffPinColumns != 0)
+        return lineError(msg::cmpnt::DuplicateDiffPin);
+    if (readHeader(Words(text), kDiffPinHeader, component.diffPinColumns))
+        checkColumnCount(kDiffPinHeader, component.diffPinColumns, 4, 6);
+}
+
+void ibis::readSeriesPinHeader(CMPNT& component, const char* text)
+{
+    if (component.seriesPinColumns != 0) {
+        lineError(msg::cmpnt::DuplicateSeriesPinMapping);
+        component.seriesPins.clear();
+    }
+    const Words words(text);
+    if (!readHeader(words, kSeriesPinHeader, component.seriesPinColumns))
+        return;
+    if (words.size() > kSeriesPinHeader.countedWords)
+        lineError(msg::cmpnt::HeaderAfterFunctionGroup);
+    checkColumnCount(kSeriesPinHeader, component.seriesPinColumns, 3, 4);
 }

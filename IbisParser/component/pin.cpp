@@ -1,7 +1,10 @@
 #include "IbisParser/component/pin.h"
 
 #include "IbisParser/common/require.h"
+#include "IbisParser/component/difpin.h"
+#include "IbisParser/component/pinmpg.h"
 #include "IbisParser/model/mdl.h"
+#include "IbisParser/model/msel.h"
 #include "IbisParser/package/pkgmdl.h"
 #include "IbisParser/syntax/ibis_record.h"
 #include "IbisParser/syntax/shapes.h"
@@ -17,13 +20,22 @@ bool needsModel(const PIN& pin)
            !sameIgnoringCase(pin.model, "CIRCUITCALL");
 }
 
-void checkModel(const PIN& pin, const char* component)
+/// `paired`: whether a [Diff Pin] row has the pin.
+void checkModel(const PIN& pin, bool paired, const char* component)
 {
+    // Series models and selectors came with version 3.
+    const MSEL* selector = geFileVersion >= 3 ? gpIbis->selectors.find(pin.model) : nullptr;
     if (const MDL* model = useModel(pin.model)) {
-        if (geFileVersion >= 3 && isSeries(model->type))
+        if (geFileVersion < 3)
+            return;
+        if (isSeries(model->type))
             error(msg::pin::SeriesModel, component, pin.name, pin.model);
-    } else {
+        if (model->differentialRole == DifferentialRole::Differential && !paired)
+            caution(msg::pin::ModelNotOnDiffPin, pin.name, pin.model);
+    } else if (!selector) {
         error(msg::pin::UnknownModel, component, pin.model, pin.name);
+    } else if (selector->differentialRole == DifferentialRole::Differential && !paired) {
+        caution(msg::pin::SelectorNotOnDiffPin, pin.name, pin.model);
     }
 }
 
@@ -119,13 +131,22 @@ int PIN_ModelNameIsPOWEROrGND(const PIN* list, const char* name)
     return PIN_ModelNameIsPOWER(list, name) || PIN_ModelNameIsGND(list, name);
 }
 
-void PIN_TestList(const PIN* pins, const char* component, const char* packageModel)
+void PIN_TestList(const PIN* pins, const PINMPG* mappings, const DIFPIN* diffPins,
+                  const char* component, const char* packageModel)
 {
     if (!gpIbis)
         return bug(msg::pin::NoIbis, here());
+
+    const NameIndex pinsByName(pins, &PIN::name);
+    const NameIndex mappingsByPin(mappings, &PINMPG::name);
+    const NameIndex pairsByPin = indexByEitherPin(diffPins);
     for (const PIN& pin : each(pins)) {
+        // Of two pins with one name, a [Diff Pin] row means the first.
+        const bool paired = pairsByPin.find(pin.name) && pinsByName.find(pin.name) == &pin;
         if (needsModel(pin))
-            checkModel(pin, component);
+            checkModel(pin, paired, component);
+        if (mappings && !mappingsByPin.find(pin.name))
+            error(msg::pin::NotMapped, component, pin.name);
     }
     checkPackagePins(pins, component, packageModel);
 }

@@ -6,6 +6,9 @@
 #include "IbisParser/common/text.h"
 #include "IbisParser/syntax/limits.h"
 
+struct DIFPIN;
+struct PINMPG;
+
 struct PIN {
     PIN* next = nullptr;
     int itemCount = 0;
@@ -63,4 +66,6 @@ int PIN_ModelNameIsGND(const PIN* list, const char* name);
 int PIN_ModelNameIsPOWEROrGND(const PIN* list, const char* name);
 
 /// Checks the pins of a component against the rest of the file, and marks their models as used.
-void PIN_TestList(const PIN* pins, const char* component, const char* packageModel);
+/// `mappings` and `diffPins` may be null.
+void PIN_TestList(const PIN* pins, const PINMPG* mappings, const DIFPIN* diffPins,
+                  const char* component, const char* packageModel);

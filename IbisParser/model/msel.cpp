@@ -2,6 +2,7 @@
 
 #include "IbisParser/common/per_read.h"
 #include "IbisParser/common/require.h"
+#include "IbisParser/syntax/differential_use.h"
 #include "IbisParser/syntax/ibis_record.h"
 #include "IbisParser/syntax/shapes.h"
 
@@ -169,6 +170,7 @@ int MSEL_GetLastLink(MSEL** selector)
 
 void MSEL_TestList(MSEL* list)
 {
+    forgetSelectorRoles();
     for (MSEL& selector : each(list))
         checkSelector(selector);
 }

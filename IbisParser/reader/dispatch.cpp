@@ -4,6 +4,7 @@
 #include "IbisParser/common/per_read.h"
 #include "IbisParser/common/require.h"
 #include "IbisParser/component/cmpnt.h"
+#include "IbisParser/component/sswch.h"
 #include "IbisParser/model/mdl.h"
 #include "IbisParser/model/msel.h"
 #include "IbisParser/model/submdl.h"
@@ -123,6 +124,9 @@ void openSection(const Section& section, FILE_TYPE fileType)
 /// False for a keyword that is not known: it neither ends nor opens anything.
 bool changeKeyword(FILE_TYPE fileType, const char* line)
 {
+    if (std::exchange(gbContinue, 0))
+        lineError(msg::parse::SlashMissing);
+
     const Key previous = geCurrentKeyword;
     geCurrentKeyword =
         inContext(recognizeKeyword(line, keywordsOf(geFileVersion)), previous, fileType);

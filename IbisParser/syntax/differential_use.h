@@ -9,3 +9,10 @@ struct PIN;
 /// first such pin. The selectors of the differential pins before that one, or of all when there is
 /// none, become differential too. Asked only once the file has been read.
 int CMPNT_IsDifferentialPinModel(MDL* model, const PIN** pin);
+
+inline namespace ibis {
+
+/// For whoever else sets the role of a selector: the next question then marks the selectors anew.
+void forgetSelectorRoles();
+
+} // namespace ibis
