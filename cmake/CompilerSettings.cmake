@@ -14,7 +14,15 @@ add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-con
 # Program-bug messages name their source file: keep the builder's folders out of them.
 add_compile_options(-fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=)
 
-if(NOT WIN32)
+if(WIN32)
+    # The printf of msvcrt.dll writes three exponent digits and knows no C99 size; MinGW's own
+    # prints as Linux does.
+    add_compile_definitions(__USE_MINGW_ANSI_STDIO=1)
+    # GCC 12 sees an overlap that cannot be in `"text" + std::string`.
+    add_compile_options(-Wno-restrict)
+    # A simulator's machine has no runtime DLLs of GCC.
+    add_link_options(-static)
+else()
     # The library binds its own functions (LinuxLibrary.cmake), so the compiler may inline them.
     add_compile_options(-fno-semantic-interposition)
     # One STB_GNU_UNIQUE symbol would keep dlclose from ever unloading the library. The sanitizer

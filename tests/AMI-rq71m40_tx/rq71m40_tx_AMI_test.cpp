@@ -8,6 +8,9 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <numbers>
 #include <random>
 #include <thread>
 
@@ -209,6 +212,59 @@ GTEST_TEST(AmiInit, IsUndisturbedByCallsOnOtherThreads)
             for (int call = 0; call < 10; ++call)
                 EXPECT_EQ(expectReference(setting.text(), setting), "");
         });
+}
+
+// ---- The example host
+
+std::string printedByHost(const std::string& text)
+{
+    std::string command = '"' + std::filesystem::absolute(HOST).make_preferred().string() +
+                          "\" \"" LIBRARY "\" \"" + text + '"';
+#ifdef _WIN32
+    command = '"' + command + '"'; // cmd.exe takes the outermost pair of quotes off.
+#endif
+    std::FILE* const output = popen(command.c_str(), "r");
+    if (!output)
+        return "cannot run " + command;
+    std::string printed;
+    for (int c = 0; (c = std::fgetc(output)) != EOF;)
+        printed += static_cast<char>(c);
+    EXPECT_EQ(pclose(output), 0);
+    return printed;
+}
+
+GTEST_TEST(AmiHost, PrintsTheCursorsOfTheReference)
+{
+    constexpr std::size_t kBit = 32;
+    // One bit through a line that loses a factor of 10 at Nyquist to the skin effect.
+    const auto step = [](double samples) {
+        const double bits = samples / kBit;
+        return bits > 0 ? std::erfc(std::numbers::ln10 / std::sqrt(2 * std::numbers::pi * bits))
+                        : 0;
+    };
+    Samples received(64 * kBit);
+    std::ranges::generate(received, [&, n = 0.0]() mutable {
+        ++n;
+        return step(n) - step(n - kBit);
+    });
+
+    for (const Setting& setting : {Setting{0, 2, 2, kBit}, Setting{5, 0, 1, kBit}}) {
+        const std::string printed = printedByHost(setting.text());
+        std::istringstream words(printed);
+        std::string word;
+        long status = 0;
+        words >> word >> status;
+        EXPECT_EQ(status, 1) << printed;
+
+        const Samples pulse = reference(received, setting);
+        const std::size_t peak = std::ranges::max_element(pulse) - pulse.begin();
+        for (std::size_t cursor = 0; cursor < 4; ++cursor) {
+            double volts = 0;
+            ASSERT_TRUE(words >> word >> volts >> word) << printed;
+            // The host prints four decimals.
+            EXPECT_NEAR(volts, pulse.at(peak + cursor * kBit), 0.51e-4) << printed;
+        }
+    }
 }
 
 // ---- Failures

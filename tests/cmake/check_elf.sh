@@ -30,4 +30,5 @@ expect_none "exports parts of the standard library" \
     "$(nm --dynamic --defined-only "$library" | grep -E " _ZN?K?St")"
 expect_none "needs more than the standard runtime" \
     "$(readelf --dynamic "$library" | grep NEEDED | grep -vE '\[(lib(stdc\+\+|gcc_s|m|c)\.|ld-)')"
+expect_none "holds OFDM code" "$(nm --demangle "$library" | grep OFDM)"
 exit $status
