@@ -9,6 +9,22 @@
 
 #include <io.h>
 
+namespace {
+
+bool printsReals(const char* format)
+{
+    for (const char* at = std::strchr(format, '%'); at; at = std::strchr(at + 1, '%')) {
+        at += 1 + std::strspn(at + 1, "-+ #*.0123456789lL");
+        if (*at == '\0')
+            break;
+        if (std::strchr("aAeEfFgG", *at))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 const char ibis::kSeparator = '\\';
 const bool ibis::kFileNamesHaveCase = false;
 
@@ -44,8 +60,7 @@ int ibis::formatWithPoint(char* buffer, std::size_t size, const char* format,
                           std::va_list arguments)
 {
     // This runtime has one locale per process: it is touched only when it would print a comma.
-    const bool printsReals = std::strpbrk(format, "aAeEfFgG") != nullptr;
-    if (!printsReals || *std::localeconv()->decimal_point == '.')
+    if (!printsReals(format) || *std::localeconv()->decimal_point == '.')
         return std::vsnprintf(buffer, size, format, arguments);
 
     std::array<char, 256> hosts{};
