@@ -8,6 +8,8 @@
 #include "IbisParser/model/mdl.h"
 #include "IbisParser/model/msel.h"
 #include "IbisParser/model/submdl.h"
+#include "IbisParser/model/testdata.h"
+#include "IbisParser/model/testload.h"
 #include "IbisParser/package/pkgmdl.h"
 #include "IbisParser/syntax/hdr.h"
 #include "IbisParser/syntax/shapes.h"
@@ -59,6 +61,10 @@ constexpr Section kSections[] = {
      MSEL_ReceiveLine, [](Key) { MSEL_Fini(); }},
     {Key::SUBMODEL, Key::SUBMODEL, Key::SUBMDL_FALLING_WAVEFORM, kIbs, SUBMDL_Init,
      SUBMDL_ReceiveLine, SUBMDL_Fini},
+    {Key::TEST_DATA, Key::TEST_DATA, Key::DIFF_FALLING_WAVEFORM_FAR, kIbs, TESTDATA_Init,
+     TESTDATA_ReceiveLine, TESTDATA_Fini},
+    {Key::TEST_LOAD, Key::TEST_LOAD, Key::TEST_LOAD, kIbs, TESTLOAD_Init, TESTLOAD_ReceiveLine,
+     TESTLOAD_Fini},
 };
 
 const Section* ownerOf(Key keyword)

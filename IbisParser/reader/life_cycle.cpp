@@ -9,6 +9,8 @@
 #include "IbisParser/model/mdl.h"
 #include "IbisParser/model/msel.h"
 #include "IbisParser/model/submdl.h"
+#include "IbisParser/model/testdata.h"
+#include "IbisParser/model/testload.h"
 #include "IbisParser/package/pkgmdl.h"
 #include "IbisParser/syntax/ibis_record.h"
 
@@ -32,6 +34,9 @@ void checkComponentFile(IBIS& file)
     // The components may have added those of the package files beside them.
     if (const PKGMDL* packageModels = file.packageModels.head())
         PKGMDL_TestList(packageModels);
+
+    TESTDATA_TestList(file.testData.head());
+    TESTLOAD_TestList(file.testLoads.head());
 
     SUBMDL* const submodels = file.submodels.head();
     MDL_TestSubMdlReferences(models, submodels);
