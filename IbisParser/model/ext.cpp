@@ -7,6 +7,7 @@
 #include "IbisParser/model/ext_checks.h"
 #include "IbisParser/model/ext_ports.h"
 #include "IbisParser/model/mdl.h"
+#include "IbisParser/model/mdl_series.h"
 #include "IbisParser/syntax/ibis_record.h"
 #include "IbisParser/syntax/shapes.h"
 
@@ -74,6 +75,7 @@ void EXT_CIR_Init()
 {
     if (!gpIbis)
         return bug(msg::mdl::NoIbis);
+    gCurrentSeries = nullptr;
     Owned<EXT_CIR> circuit;
     gCurrentExt = EXT_CIR_New(&circuit) ? IBIS_AddExt(gpIbis, std::move(circuit)) : nullptr;
 }

@@ -42,7 +42,7 @@ void checkDieCapacitance(const MDL& model)
 
 void checkThresholds(const MDL& model)
 {
-    if (!isInput(model.type))
+    if (!isInput(model.type) || model.receiverThresholds)
         return;
     if (!model.vinl)
         warning(msg::mdl::ThresholdMissing, model.name, nameOf(model.type), "Vinl");
@@ -82,6 +82,14 @@ void checkRamp(const MDL& model)
         error(msg::mdl::RampMissing, model.name);
 }
 
+void checkSwitchState(const MDL& model, const SINFO* series, const char* state, Message<"%s"> missing)
+{
+    if (series)
+        SINFO_Test(series, model.name, state);
+    else
+        error(missing, model.name);
+}
+
 /// A series element neither drives nor clamps.
 void checkSeriesModel(const MDL& model)
 {
@@ -96,8 +104,18 @@ void checkSeriesModel(const MDL& model)
             {"Rising Waveform", !model.risingWaveforms.empty()},
             {"Falling Waveform", !model.fallingWaveforms.empty()},
             {"TTgnd", model.ttGnd != nullptr},
-            {"TTpower", model.ttPower != nullptr}},
+            {"TTpower", model.ttPower != nullptr},
+            {"Driver Schedule", model.driverSchedule != nullptr}},
            notAllowed, model);
+    if (model.spec)
+        warning(notAllowed, model.name, "Model Spec");
+
+    if (isSwitch) {
+        checkSwitchState(model, model.seriesOn.get(), "[On]", msg::mdl::OnMissing);
+        checkSwitchState(model, model.seriesOff.get(), "[Off]", msg::mdl::OffMissing);
+    } else if (model.seriesOn) {
+        SINFO_Test(model.seriesOn.get(), model.name, "");
+    }
 }
 
 /// A driver that pulls one way only has no edge to time without a resistive load.
@@ -105,13 +123,17 @@ void checkTimingTestLoad(const MDL& model)
 {
     if (!isDriver(model.type))
         return;
+    const MSPEC* spec = model.spec.get();
+    const bool hasVmeas = model.vmeas || (spec && spec->vmeas);
+    const bool hasVref = model.vref || (spec && spec->vref);
+    const bool hasRref = model.rref || (spec && spec->rref);
     if (isDifferential(model.type)) {
         if (!model.rrefDiff && !model.crefDiff)
             warning(msg::mdl::DiffTestLoadMissing, model.name);
     } else if (has(model.type, kPullsDownOnly | kPullsUpOnly | kEcl)) {
-        if (!model.vmeas || !model.vref || !model.rref)
+        if (!hasVmeas || !hasVref || !hasRref)
             warning(msg::mdl::TestLoadMissing, model.name);
-    } else if (!model.vmeas) {
+    } else if (!hasVmeas) {
         warning(msg::mdl::VmeasMissing, model.name);
     }
 }
@@ -127,5 +149,6 @@ void s_Fini(const MDL* model)
     checkSupplies(*model);
     checkRamp(*model);
     checkSeriesModel(*model);
+    checkReferenceSupply(*model);
     checkTimingTestLoad(*model);
 }

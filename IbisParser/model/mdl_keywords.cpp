@@ -5,9 +5,9 @@
 #include "IbisParser/model/buffer_table.h"
 #include "IbisParser/model/mdl.h"
 #include "IbisParser/model/mdl_parameters.h"
+#include "IbisParser/model/mdl_ranges.h"
+#include "IbisParser/model/mdl_series.h"
 #include "IbisParser/syntax/ibis_record.h"
-
-#include <array>
 
 MDL* gCurrentModel = nullptr;
 WVFRM* gLastRiseFallParsed = nullptr;
@@ -29,56 +29,35 @@ constexpr SectionNameRule kModelName{
     .taken = msg::mdl::NameTaken,
 };
 
-// ---- Keywords that carry a range
+// ---- The two keywords that refine the sub-parameters, and so come right after them
 
-struct RangeKeyword {
-    Key key;
-    const char* name;
-    Owned<RNG> MDL::* field;
-    std::array<Message<>, 3> negative; ///< by Corner
-};
-
-constexpr RangeKeyword kRanges[] = {
-    {Key::TEMPERATURE_RANGE, "Temperature Range", &MDL::temperatureRange},
-    {Key::VOLTAGE_RANGE, "Voltage Range", &MDL::voltageRange},
-    {Key::PULLUP_REFERENCE, "Pullup Reference", &MDL::pullupReference},
-    {Key::PULLDOWN_REFERENCE, "Pulldown Reference", &MDL::pulldownReference},
-    {Key::POWER_CLAMP_REFERENCE, "POWER Clamp Reference", &MDL::powerClampReference},
-    {Key::GND_CLAMP_REFERENCE, "GND Clamp Reference", &MDL::gndClampReference},
-    {Key::EXTERNAL_REFERENCE, "External Reference", &MDL::externalReference},
-    {Key::RGND, "Rgnd", &MDL::rGnd},
-    {Key::RPOWER, "Rpower", &MDL::rPower},
-    {Key::RAC, "Rac", &MDL::rac},
-    {Key::CAC, "Cac", &MDL::cac},
-    {Key::TTGND,
-     "TTgnd",
-     &MDL::ttGnd,
-     {msg::mdl::TTgndTypicalNegative, msg::mdl::TTgndMinimumNegative,
-      msg::mdl::TTgndMaximumNegative}},
-    {Key::TTPOWER,
-     "TTpower",
-     &MDL::ttPower,
-     {msg::mdl::TTpowerTypicalNegative, msg::mdl::TTpowerMinimumNegative,
-      msg::mdl::TTpowerMaximumNegative}},
-};
-
-void s_SetKeywordRange(const char* line, const char* name, const MDL& model, Owned<RNG>& field)
+bool hasAnalogData(const MDL& model)
 {
-    if (field)
-        lineError(msg::mdl::Repeated, name, model.name);
-    else if (!CMN_EatKeyword(&line))
-        lineBug(msg::mdl::BracketMissing, name, here());
-    else
-        readRange(line, name, msg::mdl::TypicalIsNA, field);
+    const bool hasRange = model.temperatureRange || model.voltageRange || model.pullupReference ||
+                          model.pulldownReference || model.powerClampReference ||
+                          model.gndClampReference || model.ttGnd || model.ttPower;
+    const bool hasTermination = model.rGnd || model.rPower || model.rac || model.cac;
+    const bool hasTable = model.pulldown || model.pullup || model.gndClamp || model.powerClamp ||
+                          model.ramp || !model.risingWaveforms.empty() ||
+                          !model.fallingWaveforms.empty();
+    return hasRange || hasTermination || hasTable || model.driverSchedule ||
+           !model.addedSubmodels.empty();
 }
 
-void readRangeKeyword(MDL& model, const RangeKeyword& keyword, const char* line)
+void openModelSpec(MDL& model, const char* line)
 {
-    Owned<RNG>& range = model.*keyword.field;
-    s_SetKeywordRange(line, keyword.name, model, range);
-    for (const Corner corner : kCorners)
-        if (range && (*range)[corner].isNumber() && (*range)[corner].value < 0)
-            lineError(keyword.negative[corner]);
+    if (hasAnalogData(model) || model.receiverThresholds || model.issoPulldown || model.issoPullup)
+        lineError(msg::mdl::ModelSpecTooLate);
+    MSPEC_New(line, &model.spec);
+}
+
+void openReceiverThresholds(MDL& model, const char* line)
+{
+    if (hasAnalogData(model))
+        lineError(msg::mdl::ThresholdsTooLate);
+    if (!isInput(model.type))
+        lineWarning(msg::mdl::ThresholdsNotForType, nameOf(model.type));
+    RCVTH_New(line, &model.receiverThresholds);
 }
 
 // ---- Tables
@@ -106,16 +85,47 @@ void openCompositeCurrent(MDL& model, Key previous, const char* line)
     WVFRM_New(line, &current, "Composite Current");
 }
 
+// ---- Sections that have an end keyword
+
+struct Bracket {
+    Key begin;
+    Key end;
+    Message<> endMissing;
+    Message<> orphanEnd;
+};
+
+constexpr Bracket kBrackets[] = {
+    {Key::ALGORITHMIC_MODEL, Key::END_ALGORITHMIC_MODEL, msg::mdl::EndOfAlgorithmicMissing,
+     msg::mdl::OrphanEndOfAlgorithmic},
+    {Key::BEGIN_EMI_MODEL, Key::END_EMI_MODEL, msg::mdl::EndOfEmiMissing, msg::mdl::OrphanEndOfEmi},
+};
+
+void checkEndFollows(Key keyword, Key next)
+{
+    for (const Bracket& bracket : kBrackets)
+        if (keyword == bracket.begin && next != bracket.end)
+            lineError(bracket.endMissing);
+}
+
+void checkBeginPrecedes(Key keyword, Key next)
+{
+    for (const Bracket& bracket : kBrackets)
+        if (next == bracket.end && keyword != bracket.begin)
+            lineError(bracket.orphanEnd);
+}
+
 // ---- The three steps of a keyword. A record is missing where memory ran out at its keyword; its
 // lines are then dropped.
 
 void openKeyword(MDL& model, Key keyword, const char* line)
 {
     const Key previous = std::exchange(gCurrentKeyword, keyword);
-    if (const RangeKeyword* range = findRow(kRanges, keyword))
-        readRangeKeyword(model, *range, line);
-    else if (const BufferTable table = modelTable(model, keyword))
-        table.open(line);
+    if (const BufferTable table = modelTable(model, keyword))
+        return table.open(line);
+    if (isRangeKeyword(keyword))
+        return readRangeKeyword(model, keyword, line);
+    if (isBetween(keyword, Key::R_SERIES, Key::RC_SERIES))
+        return readSeriesElement(model, keyword, line);
 
     switch (keyword) {
     case Key::EXTERNAL_MODEL:
@@ -123,6 +133,23 @@ void openKeyword(MDL& model, Key keyword, const char* line)
         break;
     case Key::MODEL:
         readSectionName(line, kModelName, modelNameLimit(), model, gpIbis->models);
+        break;
+    case Key::MODEL_SPEC:
+        openModelSpec(model, line);
+        break;
+    case Key::RECEIVER_THRESHOLDS:
+        openReceiverThresholds(model, line);
+        break;
+    case Key::DRIVER_SCHEDULE:
+        DRVSH_New(line, &model.driverSchedule);
+        break;
+    case Key::ON:
+    case Key::OFF:
+        openSwitchState(model, keyword, line);
+        break;
+    case Key::SERIES_CURRENT:
+    case Key::SERIES_MOSFET:
+        openSeriesTable(model, keyword, line);
         break;
     case Key::ADD_SUBMODEL:
         openAddSubmodel(model, line);
@@ -132,6 +159,9 @@ void openKeyword(MDL& model, Key keyword, const char* line)
         break;
     case Key::COMPOSITE_CURRENT:
         openCompositeCurrent(model, previous, line);
+        break;
+    case Key::BEGIN_EMI_MODEL:
+        MDLEMI_New(line, &model.emi);
         break;
     default:
         break;
@@ -151,6 +181,22 @@ void readDataLine(MDL& model, Key keyword, const char* line)
     case Key::MODEL:
         readModelParameter(model, line);
         break;
+    case Key::MODEL_SPEC:
+        if (model.spec)
+            MSPEC_ReceiveLine(line, model.spec.get(), model.name);
+        break;
+    case Key::RECEIVER_THRESHOLDS:
+        if (model.receiverThresholds)
+            RCVTH_ReceiveLine(line, model.receiverThresholds.get(), model.name);
+        break;
+    case Key::DRIVER_SCHEDULE:
+        if (model.driverSchedule)
+            DRVSH_ReceiveLine(line, model.driverSchedule.get(), model.name);
+        break;
+    case Key::SERIES_CURRENT:
+    case Key::SERIES_MOSFET:
+        readSeriesTable(model, keyword, line);
+        break;
     case Key::ADD_SUBMODEL:
         readAddSubmodel(model, line);
         break;
@@ -158,37 +204,61 @@ void readDataLine(MDL& model, Key keyword, const char* line)
         if (model.algorithmicModel)
             ALGMOD_ReceiveLine(line, model.algorithmicModel.get());
         break;
-    case Key::END_EXTERNAL_MODEL:
-    case Key::END_ALGORITHMIC_MODEL:
-        lineBug(msg::mdl::ShouldNotBeHere, here());
-        break;
     case Key::COMPOSITE_CURRENT:
         if (gLastRiseFallParsed && isWaveformOpen())
             WVFRM_ReceiveLine(line, "Composite Current");
+        break;
+    case Key::BEGIN_EMI_MODEL:
+        if (model.emi)
+            MDLEMI_ReceiveLine(line, model.emi.get());
+        break;
+    case Key::END_EMI_MODEL:
+        lineError(msg::mdl::UnknownLine);
+        break;
+    case Key::END_EXTERNAL_MODEL:
+    case Key::END_ALGORITHMIC_MODEL:
+        lineBug(msg::mdl::ShouldNotBeHere, here());
         break;
     default:
         lineError(msg::mdl::KeywordExpected);
     }
 }
 
-void closeKeyword(MDL& model, Key keyword, Key next)
+void closeKeyword(MDL& model, Key keyword)
 {
     if (const BufferTable table = modelTable(model, keyword))
-        table.close(model.name, model.type, "Model");
+        return table.close(model.name, model.type, "Model");
 
     switch (keyword) {
     case Key::MODEL:
         checkModelParameters(model);
         break;
+    case Key::MODEL_SPEC:
+        if (model.spec)
+            MSPEC_Fini(&model);
+        break;
+    case Key::RECEIVER_THRESHOLDS:
+        RCVTH_Fini(&model);
+        break;
+    case Key::DRIVER_SCHEDULE:
+        if (model.driverSchedule)
+            DRVSH_Fini(model.driverSchedule.get(), model.name);
+        break;
+    case Key::SERIES_CURRENT:
+    case Key::SERIES_MOSFET:
+        closeSeriesTable(model, keyword);
+        break;
     case Key::ALGORITHMIC_MODEL:
-        if (next != Key::END_ALGORITHMIC_MODEL)
-            lineError(msg::mdl::EndOfAlgorithmicMissing);
         if (model.algorithmicModel)
             ALGMOD_Fini(model.algorithmicModel.get());
         break;
     case Key::COMPOSITE_CURRENT:
         if (std::exchange(gLastRiseFallParsed, nullptr))
             WVFRM_Fini("Composite Current", WaveformMode::CompositeCurrent);
+        break;
+    case Key::BEGIN_EMI_MODEL:
+        if (model.emi)
+            MDLEMI_Fini(&model);
         break;
     default:
         break;
@@ -201,6 +271,7 @@ void MDL_Init()
 {
     if (!gpIbis)
         return bug(msg::mdl::NoIbis);
+    gCurrentSeries = nullptr;
     Owned<MDL> model;
     gCurrentModel = MDL_New(&model) ? IBIS_AddMdl(gpIbis, std::move(model)) : nullptr;
 }
@@ -227,9 +298,9 @@ void MDL_Fini(KEYWORD_ID next)
         return;
     if (gCurrentKeyword == Key::EXTERNAL_MODEL)
         return closeExternalModel(*gCurrentModel, next);
-    closeKeyword(*gCurrentModel, gCurrentKeyword, next);
-    if (next == Key::END_ALGORITHMIC_MODEL && gCurrentKeyword != Key::ALGORITHMIC_MODEL)
-        lineError(msg::mdl::OrphanEndOfAlgorithmic);
+    checkEndFollows(gCurrentKeyword, next);
+    closeKeyword(*gCurrentModel, gCurrentKeyword);
+    checkBeginPrecedes(gCurrentKeyword, next);
     if (next == Key::MODEL || !isBetween(next, Key::EXTERNAL_MODEL, Key::END_EMI_MODEL))
         s_Fini(std::exchange(gCurrentModel, nullptr));
 }

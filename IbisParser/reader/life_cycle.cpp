@@ -19,8 +19,12 @@ namespace {
 void checkComponentFile(IBIS& file)
 {
     MDL* const models = file.models.head();
+
+    // First, since it finds the differential roles that the later checks read.
+    RCVTH_Check(models);
     acdc_CheckAllModels(models);
     chk_CheckAllModels(models);
+    DRVSH_Test(models);
     ALGMOD_Test(models);
     MSEL_TestList(file.selectors.head());
 
