@@ -30,8 +30,8 @@ void ibis::checkPackageModel(const char* component, const char* name, PackageSea
     if (defined.find(name))
         return;
 
-    // A file that matches and yields no package model at all has had an error of its own.
+    // A file can match and define nothing: the search also sees a keyword quoted in [Notes].
     const Restore version(geFileVersion);
-    if (!search.find(name) || (!defined.empty() && !defined.find(name)))
+    if (!search.find(name) || !defined.find(name))
         error(msg::cmpnt::PackageModelNotFound, name, component);
 }
