@@ -85,7 +85,7 @@ bool readKeywordLine(EBDMDL& board, Key keyword, const char* text)
     case Key::EBDMDL_NUMBER_OF_PINS:
         if (std::exchange(gFound.numberOfPins, true))
             lineError(msg::ebdmdl::SecondPinCount);
-        readCount(text, kNumberOfPins, board.numberOfPins);
+        readCount(text, kNumberOfPins, board.Number_of_Pins);
         return true;
     case Key::PIN_LIST:
         readPinListHeader(text);
@@ -130,11 +130,11 @@ void endBoard(const EBDMDL& board)
         error(msg::ebdmdl::NameMissing);
     if (!*board.manufacturer)
         error(msg::ebdmdl::KeywordMissing, "Manufacturer", board.name);
-    if (board.numberOfPins == 0)
+    if (board.Number_of_Pins == 0)
         error(msg::ebdmdl::PinCountMissing, board.name);
     if (!gFound.pinList)
         error(msg::ebdmdl::PinListMissing);
-    else if (board.numberOfPins != 0)
+    else if (board.Number_of_Pins != 0)
         checkBoardPins(board);
     endPath();
     checkBoardPaths(board);

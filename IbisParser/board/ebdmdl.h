@@ -63,8 +63,8 @@ struct EBDMDL {
     EBDMDL* next = nullptr;
     char name[kMaxName + 1]{};
     char manufacturer[kMaxName + 1]{};
-    std::uint32_t numberOfPins = 0; ///< as declared: it limits the pins, and sizes nothing
-    Owned<NamedList<EBDPIN>> pins;  ///< null until a pin has a [Number Of Pins] before it
+    std::uint32_t Number_of_Pins = 0; ///< as declared: it limits the pins, and sizes nothing
+    Owned<NamedList<EBDPIN>> pins;    ///< null until a pin has a [Number Of Pins] before it
     NamedList<EBDPATH> paths;
     NamedList<EBDREFDSM> map; ///< newest first
 };

@@ -55,8 +55,8 @@ void ibis::checkBoardPins(const EBDMDL& board)
     const NameIndex<const EBDELEM> used = pinsOnPaths(board);
     for (const EBDPIN& pin : *board.pins)
         checkUses(pin, used.count(pin.name));
-    if (board.pins->size() < board.numberOfPins)
-        error(msg::ebdmdl::TooFewPins, board.numberOfPins, board.pins->size());
+    if (board.pins->size() < board.Number_of_Pins)
+        error(msg::ebdmdl::TooFewPins, board.Number_of_Pins, board.pins->size());
 }
 
 void ibis::checkBoardPaths(const EBDMDL& board)

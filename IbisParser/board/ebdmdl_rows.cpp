@@ -19,13 +19,13 @@ EBDPIN* appendPin(EBDMDL& board)
         lineError(reason);
         return nullptr;
     };
-    if (board.numberOfPins == 0)
+    if (board.Number_of_Pins == 0)
         return refuse(msg::ebdmdl::PinWithoutCount);
     if (!board.pins)
         board.pins = create<NamedList<EBDPIN>>();
     if (!board.pins)
         return refuse(msg::ebdmdl::CannotCreatePinList);
-    if (board.pins->size() == board.numberOfPins)
+    if (board.pins->size() == board.Number_of_Pins)
         return refuse(msg::ebdmdl::TooManyPins);
     Owned<EBDPIN> pin = create<EBDPIN>();
     return pin ? &board.pins->append(std::move(pin)) : refuse(msg::ebdmdl::CannotCreatePin);
