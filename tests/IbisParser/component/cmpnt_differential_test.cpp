@@ -89,4 +89,18 @@ GTEST_TEST(DifferentialRole, NeedsAComponent)
     expectSame(afterReading(sample, [] { EXPECT_EQ(ask("a"), "none:"); }), {B(547)});
 }
 
+GTEST_TEST(DifferentialRole, IsSetBeforeThePinsAreChecked)
+{
+    const auto withPin = [](const char* row) { return selectedPairs().after("D d d", row); };
+    expectMessages({
+        {"pairs alone", selectedPairs(), {}},
+        {"a selected model on a single pin", withPin("E e a"), {C(611, "Pin E is not")}},
+        {"a selector on a single pin", withPin("E e bc"), {C(609, "Model Selector bc")}},
+        {"a selector that begins with a paired model",
+         withPin("E e mix").plus("[Model Selector] mix\nd x\nrcv x"),
+         {W(4023), C(609, "mix")}},
+        {"a second pin of a paired name", withPin("D d d"), {E(606), C(611, "Pin D")}},
+    });
+}
+
 } // namespace

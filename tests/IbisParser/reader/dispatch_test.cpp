@@ -106,4 +106,9 @@ GTEST_TEST(Dispatch, OnlyTheKeywordsOfVersion2HaveAText)
     EXPECT_STREQ(text, "Unknown enumerated keyword code");
 }
 
+GTEST_TEST(Dispatch, PinTablesSubmodelsSeriesElementsAndTestDataPassTogether)
+{
+    expectSame(check(repositoryFile("tests/samples/transceiver.ibs")), {});
+}
+
 } // namespace
