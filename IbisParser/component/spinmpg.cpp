@@ -37,20 +37,21 @@ bool checkModel(const char* name, const Use& use)
         return false;
     };
 
-    namespace text = msg::spinmpg;
     const MDL* model = gpIbis->models.find(name);
     const bool switched = use.function != Function::None;
     if (!model)
-        return report(error, text::UnknownType, text::SelectedUnknownType);
+        return report(error, msg::spinmpg::UnknownType, msg::spinmpg::SelectedUnknownType);
     if (!isSeries(model->type))
-        return switched ? report(error, text::NotSwitch, text::SelectedNotSwitch)
-                        : report(error, text::NotSeries, text::SelectedNotSeries);
+        return switched ? report(error, msg::spinmpg::NotSwitch, msg::spinmpg::SelectedNotSwitch)
+                        : report(error, msg::spinmpg::NotSeries, msg::spinmpg::SelectedNotSeries);
     if (model->type == IO_TYPE::Series && switched)
-        return report(warning, text::GroupIgnored, text::SelectedGroupIgnored, use.row.function);
+        return report(warning, msg::spinmpg::GroupIgnored, msg::spinmpg::SelectedGroupIgnored,
+                      use.row.function);
     if (model->type == IO_TYPE::SeriesSwitch && !switched)
-        return report(error, text::GroupMissing, text::SelectedGroupMissing);
+        return report(error, msg::spinmpg::GroupMissing, msg::spinmpg::SelectedGroupMissing);
     if (use.function == Function::Unknown)
-        return report(error, text::UnknownGroup, text::SelectedUnknownGroup, use.row.function);
+        return report(error, msg::spinmpg::UnknownGroup, msg::spinmpg::SelectedUnknownGroup,
+                      use.row.function);
     return true;
 }
 
