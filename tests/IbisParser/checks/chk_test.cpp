@@ -64,7 +64,7 @@ GTEST_TEST(Ranges, Models)
         {"no tables", withoutTables("3-state_ECL"), {W(1704, "[Model] m "), W(1705)}},
         {"none in an open sink", withoutTables("Open_sink"), {W(1706)}},
         {"none in an open source", withoutTables("Open_source"), {W(1707)}},
-        {"none in a differential driver", withoutTables("Output_diff"), {}},
+        {"none in a differential driver", withoutTables("Output_diff"), {E(544), E(545)}},
         {"composite currents",
          valid().plus(rising + current + "1n 0 NA NA\n" + rising + rising + current + "2n 0 NA NA"),
          {E(2021, "Model drv: Rising Waveform [3]")}},
