@@ -64,4 +64,26 @@ GTEST_TEST(ModelSelector, TheDescriptionHasTheRoomThatTheNameLeaves)
     expectSame(check(sample, inspect), {E(4019, "truncating to 77")});
 }
 
+/// The models get their roles from [Diff Pin] first, the selectors from their first model, and
+/// the pins are judged last.
+GTEST_TEST(ModelSelector, DifferentialRolesAreSetBeforeTheyAreRead)
+{
+    const auto withPair = [](const std::string& model, const std::string& rows) {
+        return withSelector(rows)
+            .after("4 VSS GND", "5 P " + model + "\n6 N " + model + "\n7 S sel")
+            .before("[Model] rcv", "[Diff Pin] inv_pin vdiff tdelay_typ\n5 6 NA NA");
+    };
+    const auto roleIs = [](DifferentialRole role) {
+        return
+            [role](const IBIS& file) { EXPECT_EQ(file.selectors.head()->differentialRole, role); };
+    };
+
+    expectSame(check(withPair("drv", kBoth), roleIs(DifferentialRole::Differential)),
+               {W(4023, "Model rcv in Model Selector sel"), C(611, "Pin 1"), C(609, "Pin 7")});
+    expectSame(check(withPair("drv", "rcv a\ndrv b"), roleIs(DifferentialRole::SingleEnded)),
+               {W(4022, "Model drv in Model Selector sel"), C(611, "Pin 1")});
+    expectSame(check(withPair("sel", kBoth), roleIs(DifferentialRole::Differential)),
+               {C(611, "Pin 1"), C(611, "Pin 2"), C(609, "Pin 7")});
+}
+
 } // namespace
