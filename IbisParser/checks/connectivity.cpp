@@ -3,6 +3,7 @@
 #include "IbisParser/common/errlog.h"
 #include "IbisParser/common/require.h"
 #include "IbisParser/component/cmpnt.h"
+#include "IbisParser/model/ext.h"
 
 #include <list>
 #include <span>
@@ -123,7 +124,8 @@ void checkAToDInputs(const Instance& instance)
 {
     for (const CalledConverter& converter : instance.converters) {
         const auto& [digital, first, second] = converter.ends;
-        if (converter.direction == kAnalogToDigital && (first.kind & second.kind & kAnalogReference))
+        if (converter.direction == kAnalogToDigital &&
+            (first.kind & second.kind & kAnalogReference))
             error(msg::circuit::A2DBetweenReferences, instance.callLine, digital.line, first.name,
                   nodeName(first), second.name, nodeName(second));
     }
@@ -248,10 +250,15 @@ void CCALL_check_ccall(const Instance& instance)
 void CCALL_checkPortNode(const CMPNT* component, const EXT_CIR* circuits)
 {
     require(component);
-    if (component->circuitCalls.empty())
+    CCALL_checkPortNode(*component, CircuitIndex(circuits, &EXT_CIR::name));
+}
+
+void CCALL_checkPortNode(const CMPNT& component, const CircuitIndex& circuits)
+{
+    if (component.circuitCalls.empty())
         return;
     NetList nets;
-    buildNetList(nets, *component, circuits);
+    buildNetList(nets, component, circuits);
 
     for (Instance& instance : nets.instances) {
         joinConverters(instance);
@@ -260,9 +267,9 @@ void CCALL_checkPortNode(const CMPNT* component, const EXT_CIR* circuits)
     for (const Instance& instance : nets.instances)
         checkInternalPorts(instance);
     for (Node& node : nets.nodes) {
-        checkUses(node, component->name);
+        checkUses(node, component.name);
         gatherConverterKinds(node);
-        checkKinds(node, component->name);
+        checkKinds(node, component.name);
     }
     for (const Instance& instance : nets.instances)
         CCALL_check_ccall(instance);

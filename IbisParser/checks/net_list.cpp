@@ -267,9 +267,8 @@ private:
             return bug(msg::circuit::EndLost, here());
         // An end is known by its name: where a line has one port twice, both mean the later end.
         auto& ends = mention.converter->ends;
-        ConverterEnd& end = *std::ranges::find(ends.rbegin(), ends.rend(),
-                                               std::string_view(connection.port),
-                                               &ConverterEnd::name);
+        ConverterEnd& end = *std::ranges::find(
+            ends.rbegin(), ends.rend(), std::string_view(connection.port), &ConverterEnd::name);
         if (std::exchange(end.node, &node) == &node)
             return bug(msg::circuit::EndConnectedTwice, here());
 
@@ -305,16 +304,15 @@ private:
 
 } // namespace
 
-void ibis::buildNetList(NetList& nets, const CMPNT& component, const EXT_CIR* circuits)
+void ibis::buildNetList(NetList& nets, const CMPNT& component, const CircuitIndex& circuits)
 {
     Scope scope{nets, component};
     for (const NODE_LIST& declared : component.nodes)
         if (declared.name)
             scope.declaredNodes.add(declared.name, declared);
 
-    const NameIndex circuitsByName(circuits, &EXT_CIR::name);
     for (const CCALL& call : component.circuitCalls) {
-        const EXT_CIR* circuit = circuitsByName.find(call.circuit);
+        const EXT_CIR* circuit = circuits.find(call.circuit);
         if (!circuit)
             error(msg::circuit::UnknownCircuit, call.line, call.circuit, component.name);
         else if (circuit->ext)

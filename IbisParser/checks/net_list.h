@@ -9,14 +9,13 @@
 #pragma once
 
 #include "IbisParser/common/list.h"
+#include "IbisParser/syntax/connectivity_check.h"
 #include "IbisParser/syntax/port_type.h"
 
 #include <array>
 #include <cstdint>
 #include <forward_list>
 
-struct CMPNT;
-struct EXT_CIR;
 struct EXT_PORT_TYPE;
 
 inline namespace ibis {
@@ -88,7 +87,7 @@ struct NetList {
 };
 
 /// Takes in the calls of a component, and reports the names in them that lead nowhere.
-void buildNetList(NetList& nets, const CMPNT& component, const EXT_CIR* circuits);
+void buildNetList(NetList& nets, const CMPNT& component, const CircuitIndex& circuits);
 
 } // namespace ibis
 

@@ -41,7 +41,7 @@ void checkDifferentialModels(const CMPNT& component, const NameIndex<MDL>& model
     }
 }
 
-void checkComponent(CMPNT& component, const EXT_CIR* circuits, const NameIndex<MDL>& models,
+void checkComponent(CMPNT& component, const CircuitIndex& circuits, const NameIndex<MDL>& models,
                     PackageSearch& search)
 {
     checkPackageModel(component.name, component.packageModel, search);
@@ -51,7 +51,7 @@ void checkComponent(CMPNT& component, const EXT_CIR* circuits, const NameIndex<M
     else
         error(msg::cmpnt::PinsMissing, component.name);
     checkPinTables(component);
-    CCALL_checkPortNode(&component, circuits);
+    CCALL_checkPortNode(component, circuits);
     checkDifferentialModels(component, models);
     for (const APKG& alternate : component.alternatePackages)
         checkPackageModel(component.name, alternate.name, search);
@@ -66,8 +66,9 @@ void CMPNT_TestList(CMPNT* components, const EXT_CIR* circuits, MDL* models)
     require(components);
     forEachNamesakePair(
         components, [](const CMPNT& component) { error(msg::cmpnt::Duplicated, component.name); });
+    const CircuitIndex circuitsByName(circuits, &EXT_CIR::name);
     const NameIndex modelsByName(models, &MDL::name);
     PackageSearch search;
     for (CMPNT& component : each(components))
-        checkComponent(component, circuits, modelsByName, search);
+        checkComponent(component, circuitsByName, modelsByName, search);
 }
