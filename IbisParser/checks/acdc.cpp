@@ -6,6 +6,8 @@
 #include "IbisParser/model/mdl.h"
 #include "IbisParser/model/submdl.h"
 
+#include <cmath>
+
 namespace {
 
 int gbAllowChecking = 1;
@@ -22,6 +24,9 @@ bool lacksColumn(const Owned<CRV>& table, Process process)
 }
 
 // ---- Monotonic curves
+
+/// Amperes. Interpolation can dip by a last digit where a flat stretch ends; that is not a turn.
+constexpr double kRoundingCurrent = 1e-14;
 
 /// Follows the points of a curve, and reports each column once. All processes share the voltages,
 /// so those are judged with the typical one.
@@ -57,8 +62,11 @@ void s_CheckMonotonicity(const Owned<CRV>& table, const char* name, const char* 
 void s_CheckMonotonicity(const Trace& sum, const char* name, const char* text, Process process)
 {
     TurnWatch watch{text, name, process, warning};
-    for (const auto& [x, y] : sum)
-        watch.feed({x, VALUE_STATUS::Number}, {y, VALUE_STATUS::Number});
+    for (double current = 0; const auto& [x, y] : sum) {
+        if (std::abs(y - current) > kRoundingCurrent)
+            current = y;
+        watch.feed({x, VALUE_STATUS::Number}, {current, VALUE_STATUS::Number});
+    }
 }
 
 // ---- Combined curves

@@ -23,6 +23,8 @@ using std::string;
 const string kRamp = "[Ramp]\ndV/dt_r 1/1n NA NA\ndV/dt_f 1/1n NA NA\n";
 const string kPulldown25 = "[Pulldown]\n-3 -120m NA NA\n6 240m NA NA\n";
 const string kPullup25 = "[Pullup]\n-3 120m NA NA\n6 -240m NA NA\n";
+const string kExternalModel = "[External Model]\nLanguage VHDL-AMS\nCorner Typ buf.vhd buf\n"
+                              "Ports D_drive A_signal\n[End External Model]";
 
 /// The model `m` on 3 V, with a test load of 50 ohms.
 Sample driver(const string& type, const string& vmeas, const string& vref, const string& lines)
@@ -101,6 +103,10 @@ GTEST_TEST(AcDc, EachCornerHasItsOwnSupplyAndFixture)
         {"the maximum",
          corners.replace("2.7 3.2", "2.7 3.3"),
          {W(1503, "[V_fixture_max]=3V\n      has MAX column DC endpoints of  1.00V and  3.30v")}},
+        {"Vmeas by corner: the weak one reaches 1.9 V, the strong one 2.7 V",
+         corners.before("[Voltage Range] 3 2.7", "[Model Spec]\nVmeas 1.95 NA 2.75"),
+         {W(1500, "'m': MIN VI curves cannot drive through Vmeas=1.95V"),
+          W(1500, "'m': MAX VI curves cannot drive through Vmeas=2.75V")}},
     });
 }
 
@@ -158,8 +164,13 @@ GTEST_TEST(AcDc, TheTestLoadMustReachVmeas)
          driver("Open_drain", "0.99", "3", kPulldown25),
          {W(1500, "Model 'm': TYP VI curves cannot drive through Vmeas=0.99V\n"
                   "          given load Rref=50 Ohms to Vref=3V")}},
-        {"a source reaches 2 V", driver("Open_source", "1.99", "2.5", kPullup25), {}},
+        {"a source reaches 2 V", driver("Open_source", "1.99", "0", kPullup25), {}},
         {"and no higher", driver("Open_source", "2.01", "0", kPullup25), {W(1500)}},
+        {"a drain need not rise to it", driver("Open_drain", "2", "1.5", kPulldown25), {}},
+        {"nor a source fall to it", driver("Open_source", "2", "2.5", kPullup25), {}},
+        {"an external model drives in place of the tables",
+         driver("Open_drain", "0.99", "3", kPulldown25).plus(kExternalModel),
+         {}},
         {"both halves", driver("Output", "2.01", "0", kPulldown25 + kPullup25), {W(1500)}},
     });
 }
@@ -167,7 +178,8 @@ GTEST_TEST(AcDc, TheTestLoadMustReachVmeas)
 GTEST_TEST(AcDc, OfSeveralOperatingPointsTheNearestIsTaken)
 {
     // 1 ohm to 3 V meets this at 1 V, 1.75 V and 2.25 V.
-    const auto folded = tableOf({"0 0 NA NA", "1.25 2.5 NA NA", "2.1 0.375 NA NA", "3 2.625 NA NA"});
+    const auto folded =
+        tableOf({"0 0 NA NA", "1.25 2.5 NA NA", "2.1 0.375 NA NA", "3 2.625 NA NA"});
     const auto voltage = [&](double vt, double hint) {
         double v = 0;
         double i = 0;
@@ -197,6 +209,11 @@ GTEST_TEST(AcDc, OnlyTheCombinedCurvesMustBeMonotonic)
          folded,
          {N(1110), W(1509, "Combined Pulldown for Model: drv Typical data is non-monotonic")}},
         {"a clamp makes up for it", clamped, {N(1110)}},
+        {"2.2 V less 1 V falls a hair beyond the end of a flat stretch",
+         driver("Open_drain", "2", "1",
+                "[Pulldown]\n0 0 NA NA\n0.5 0.01 NA NA\n1.2 0.01 NA NA\n4.4 0.08 NA NA")
+             .replace("[Voltage Range] 3 NA", "[Voltage Range] 2.2 NA"),
+         {}},
         {"a clamp that folds shows in both",
          valid().plus("[POWER Clamp]\n-2 0.1 NA NA\n-1 0.5 NA NA\n0 0 NA NA\n1 0 NA NA"),
          {N(1110), W(1509, "Combined Pulldown"), W(1509, "Combined Pullup")}},
@@ -238,7 +255,9 @@ GTEST_TEST(AcDc, MonotonicTablesNeverGiveAWarning)
 
 GTEST_TEST(AcDc, ClampCurrents)
 {
-    const auto receiver = [](const string& tables) { return valid().before("[Model] drv", tables); };
+    const auto receiver = [](const string& tables) {
+        return valid().before("[Model] drv", tables);
+    };
     expectMessages({
         {"10 A", receiver("[GND Clamp]\n-1.5 -10 NA NA\n0 0 NA NA"), {}},
         {"extrapolated, and by corner",
@@ -270,15 +289,17 @@ GTEST_TEST(AcDc, IssoTables)
         {"without a [Pulldown Reference], the corners only",
          driver("Open_drain", "2", "3",
                 "[Pulldown]\n0 0 0 NA\n6 240m 120m NA\n[ISSO PD]\n0 1 1 NA\n3 0 0 NA"),
-         {W(1512, "Minimum ISSO_PD current ( 1.000A) at 0V does not match Pulldown current ( 0.06")}},
+         {W(1512,
+            "Minimum ISSO_PD current ( 1.000A) at 0V does not match Pulldown current ( 0.06")}},
     });
 }
 
 GTEST_TEST(AcDc, DynamicClampsJoinTheStatesOfTheirMode)
 {
     // It gives back 100 mA between 1 V and 2 V above its reference.
-    const string folded = "[Submodel] dyn\nSubmodel_type Dynamic_clamp\n"
-                          "[GND Clamp]\n-1 -1 NA NA\n0 0 NA NA\n1 0.1 NA NA\n2 0 NA NA\n3 0 NA NA\n";
+    const string folded =
+        "[Submodel] dyn\nSubmodel_type Dynamic_clamp\n"
+        "[GND Clamp]\n-1 -1 NA NA\n0 0 NA NA\n1 0.1 NA NA\n2 0 NA NA\n3 0 NA NA\n";
     const auto io = [&](const string& mode, const string& lines = "") {
         return driver("I/O\nVinl = 1\nVinh = 2", "1.9", "1.5",
                       "[Add Submodel]\ndyn " + mode + "\n" + kPulldown25 + kPullup25 + lines)

@@ -56,12 +56,18 @@ GTEST_TEST(Ranges, Models)
           W(1717, "MAX"), W(1718), W(1719), W(1720, "-1pF")}},
         {"a slow ramp",
          valid().replace("0.7n NA NA", "1m NA 1/2m"),
-         {W(1703, "Model 'drv': MAX Falling Ramptime 2.000e+06nsec unusually large ( > 1.000e+06")}},
+         {W(1703,
+            "Model 'drv': MAX Falling Ramptime 2.000e+06nsec unusually large ( > 1.000e+06")}},
         {"a slow ramp in a submodel",
          valid().plus("[Submodel] s\nSubmodel_type Dynamic_clamp\n[GND Clamp]\n0 0 0 0\n1 0 0 0\n"
                       "[Ramp]\ndV/dt_r 1/1 NA NA\ndV/dt_f 1/1n NA NA"),
          {W(220), W(1703, "Sub Model 's': TYP Rising")}},
         {"no tables", withoutTables("3-state_ECL"), {W(1704, "[Model] m "), W(1705)}},
+        {"an external model needs none",
+         withoutTables("Output").plus(
+             "[External Model]\nLanguage VHDL-AMS\nCorner Typ buf.vhd buf\n"
+             "Ports D_drive A_signal\n[End External Model]"),
+         {}},
         {"none in an open sink", withoutTables("Open_sink"), {W(1706)}},
         {"none in an open source", withoutTables("Open_source"), {W(1707)}},
         {"none in a differential driver", withoutTables("Output_diff"), {E(544), E(545)}},
@@ -86,8 +92,9 @@ GTEST_TEST(Ranges, NodeNames)
     expectSame(nodeMessages(""), {});
     expectSame(nodeMessages("a A b\n"), {});
     expectSame(nodeMessages("a 2 a\n2 a\n"),
-               {E(1708, "Component <PART>: Duplicate Node Name <a>"), E(1708, "<a>"), E(1708, "<2>"),
-                E(1708, "<a>"), E(1709, "Illegal Node: <2> same as pin <2>"), E(1709)});
+               {E(1708, "Component <PART>: Duplicate Node Name <a>"), E(1708, "<a>"),
+                E(1708, "<2>"), E(1708, "<a>"), E(1709, "Illegal Node: <2> same as pin <2>"),
+                E(1709)});
 }
 
 } // namespace
