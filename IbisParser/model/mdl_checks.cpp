@@ -82,7 +82,8 @@ void checkRamp(const MDL& model)
         error(msg::mdl::RampMissing, model.name);
 }
 
-void checkSwitchState(const MDL& model, const SINFO* series, const char* state, Message<"%s"> missing)
+void checkSwitchState(const MDL& model, const SINFO* series, const char* state,
+                      Message<"%s"> missing)
 {
     if (series)
         SINFO_Test(series, model.name, state);

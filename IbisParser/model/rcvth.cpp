@@ -57,12 +57,9 @@ constexpr std::pair<Field, Message<"%s %s">> kDifferentialNeeds[] = {
 };
 
 constexpr std::pair<Field, Message<"%s">> kSingleEndedNeeds[] = {
-    {&RCVTH::vth, msg::rcvth::VthMissing},
-    {&RCVTH::vinhAc, msg::rcvth::VinhAcMissing},
-    {&RCVTH::vinlAc, msg::rcvth::VinlAcMissing},
-    {&RCVTH::vinhDc, msg::rcvth::VinhDcMissing},
-    {&RCVTH::vinlDc, msg::rcvth::VinlDcMissing},
-    {&RCVTH::tslewAc, msg::rcvth::TslewAcMissing},
+    {&RCVTH::vth, msg::rcvth::VthMissing},       {&RCVTH::vinhAc, msg::rcvth::VinhAcMissing},
+    {&RCVTH::vinlAc, msg::rcvth::VinlAcMissing}, {&RCVTH::vinhDc, msg::rcvth::VinhDcMissing},
+    {&RCVTH::vinlDc, msg::rcvth::VinlDcMissing}, {&RCVTH::tslewAc, msg::rcvth::TslewAcMissing},
 };
 
 constexpr BareKeywordMessages kKeywordLine{

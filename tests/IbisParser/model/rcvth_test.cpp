@@ -45,7 +45,9 @@ GTEST_TEST(ReceiverThresholds, ReferenceSupply)
         {"the power clamp's", withSupply("Power_clamp_ref"), {E(195, "Model rcv")}},
         {"the ground clamp's", withSupply("Gnd_clamp_ref"), {E(196)}},
         {"the pullup's", withSupply("Pullup_ref\n[Pulldown Reference] 0 NA NA"), {E(197)}},
-        {"the first of two", withSupply("Pulldown_ref\nReference_supply Ext_ref"), {E(3231), E(198)}},
+        {"the first of two",
+         withSupply("Pulldown_ref\nReference_supply Ext_ref"),
+         {E(3231), E(198)}},
         {"no word", withSupply(""), {E(3232), E(3205, "Model rcv")}},
         {"an equals sign", withSupply("= Ext_ref"), {E(3232), E(3205)}},
         {"the wrong case", withSupply("ext_ref"), {E(3234, "ext_ref"), E(3205)}},
@@ -67,7 +69,9 @@ GTEST_TEST(ReceiverThresholds, WhatIsNeededFollowsThePins)
 {
     const Sample empty = valid().after("C_comp 1p", "[Receiver Thresholds]");
     expectMessages({
-        {"single-ended", empty, {W(3219, "Model rcv"), W(3220), W(3221), W(3222), W(3223), W(3224)}},
+        {"single-ended",
+         empty,
+         {W(3219, "Model rcv"), W(3220), W(3221), W(3222), W(3223), W(3224)}},
         {"differential",
          empty.after("4 VSS GND", "5 INN rcv\n[Diff Pin] inv_pin vdiff tdelay_typ\n2 5 0.2 NA"),
          {W(3206, "(Pin 2)"), W(3207), W(3208), W(3209), W(3210)}},

@@ -60,7 +60,8 @@ GTEST_TEST(Series, Elements)
          valid().plus(resistor() + "[Series Current]\n0 0 NA NA\n[Series MOSFET]\nVds = 1"),
          {E(206), E(206), E(206), E(206), E(206)}},
         {"a schedule and a spec",
-         inSeries(resistor() + "[Driver Schedule]\ndrv 0 NA 0 NA").before("Range] 3 NA", "[Model Spec]"),
+         inSeries(resistor() + "[Driver Schedule]\ndrv 0 NA 0 NA")
+             .before("Range] 3 NA", "[Model Spec]"),
          {W(4206), E(191, "Driver Schedule"), W(191, "Model Spec")}},
     });
 }
@@ -98,7 +99,8 @@ GTEST_TEST(Series, Mosfets)
     const auto distinct = [](int block) { return mosfet("Vds = " + std::to_string(block)); };
     expectMessages({
         {"a row in place of Vds", inSeries(mosfet("0 0 NA NA")), {E(2807), E(2804, "Model m")}},
-        {"a falling current", inSeries(mosfet("Vds = 1") + "4 -1m NA NA").without("3 50m"),
+        {"a falling current",
+         inSeries(mosfet("Vds = 1") + "4 -1m NA NA").without("3 50m"),
          {W(1111, "Series_MOSFET")}},
         {"a negative Vds", inSeries(mosfet("Vds=-0.5")), {E(2805)}},
         {"a malformed Vds is 0",
