@@ -337,7 +337,9 @@ void Mapper::PrepareBuffers(bool allocate)
 
 void Mapper::MapBuffers()
 {
-    auto& [branches, frame, reference] = m_Buffers;
+    const std::vector<Items>& branches = m_Buffers.branches;
+    Items& frame = m_Buffers.frame;
+    Items& reference = m_Buffers.reference;
     for (std::size_t branch = 0; branch < branches.size(); ++branch)
         for (std::size_t item = 0; item < branches[branch].size(); ++item)
             frame[m_Branches[branch].map[item]] = branches[branch][item];

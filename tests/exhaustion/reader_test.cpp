@@ -42,14 +42,17 @@ void exhaust(const Sample& sample)
     ASSERT_GT(allocations, 0);
 
     const Setting quiet(PARSE_SuppressBanners, 1);
-    for (int first = 0; first < allocations; ++first)
-        for (const int last : {first, std::numeric_limits<int>::max()}) {
-            const std::uint64_t before = failuresSoFar();
-            logTextOf([&] { countAllocations(checkFile, {first, last}); });
-            ASSERT_GT(failuresSoFar(), before) << "allocations " << first << " to " << last;
-            ASSERT_EQ(gpIbis, nullptr);
-            ASSERT_EQ(gsBuffer, nullptr);
-        }
+    // One log for all the runs: making a file for each would take longer than the runs do.
+    logTextOf([&] {
+        for (int first = 0; first < allocations; ++first)
+            for (const int last : {first, std::numeric_limits<int>::max()}) {
+                const std::uint64_t before = failuresSoFar();
+                countAllocations(checkFile, {first, last});
+                ASSERT_GT(failuresSoFar(), before) << "allocations " << first << " to " << last;
+                ASSERT_EQ(gpIbis, nullptr);
+                ASSERT_EQ(gsBuffer, nullptr);
+            }
+    });
 }
 
 GTEST_TEST(Reader, AnyAllocationThatFailsFailsTheFile)
