@@ -52,7 +52,7 @@ public:
     /// A failure leaves the rates as they were. After a failure in the carrier mapping, every later
     /// Setup of this block fails too.
     bool Setup() override;
-    /// Bins that no branch maps keep what the memory of Output held.
+    /// Needs a successful Setup. Bins that no branch maps keep what the memory of Output held.
     bool Run() override;
 
 private:
