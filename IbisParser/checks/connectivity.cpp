@@ -8,6 +8,7 @@
 #include <list>
 #include <span>
 #include <string>
+#include <unordered_map>
 
 namespace {
 

@@ -68,10 +68,13 @@ void addCurrents(Trace& sum, std::span<const Point> points)
     if (points.empty())
         return;
     SegmentFinder finder(points);
+    std::size_t end = 0;
+    Line segment;
     for (auto& [x, y] : sum) {
-        const std::size_t end = finder.endOfSegmentAt(x);
-        y += valueOnLine(points[end < 2 ? 0 : end - 2], points[end - 1],
-                         end < points.size() ? &points[end] : nullptr, 1, x);
+        if (const std::size_t found = finder.endOfSegmentAt(x); found != std::exchange(end, found))
+            segment = lineThrough(points[end < 2 ? 0 : end - 2], points[end - 1],
+                                  end < points.size() ? &points[end] : nullptr, 1);
+        y += segment.at(x);
     }
 }
 
@@ -99,11 +102,12 @@ void fillColumn(const RowList& rows, Process process, const Trace& sum)
 
 Trace ibis::traceOf(const CRV* curve, Process process)
 {
-    Trace trace;
-    trace.reserve(curve ? curve->rows.size() : 0);
+    Trace trace(curve ? curve->rows.size() : 0);
+    auto end = trace.begin();
     for (const RNGP& row : each(firstRowOf(curve)))
         if (const Value y = columnOf(row.y, process); row.x.isNumber() && y.isNumber())
-            trace.push_back({row.x.value, y.value});
+            *end++ = {row.x.value, y.value};
+    trace.erase(end, trace.end());
     return trace;
 }
 

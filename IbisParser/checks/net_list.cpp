@@ -6,6 +6,7 @@
 #include "IbisParser/model/ext_ports.h"
 
 #include <set>
+#include <unordered_map>
 #include <vector>
 
 namespace {

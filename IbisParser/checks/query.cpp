@@ -246,7 +246,7 @@ int qry_YRngp(const RNGP** cursor, int direction, Process process, double* y, do
         *cursor = std::exchange(row, nextRow);
         before = std::exchange(at, next);
     }
-    *y = valueOnLine(before, at, nextRow ? &next : nullptr, direction, x);
+    *y = lineThrough(before, at, nextRow ? &next : nullptr, direction).at(x);
     return 1;
 }
 

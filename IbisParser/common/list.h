@@ -2,12 +2,12 @@
 #pragma once
 
 #include "IbisParser/common/memory.h"
+#include "IbisParser/common/name_table.h"
 
 #include <cstddef>
 #include <iterator>
 #include <string_view>
 #include <type_traits>
-#include <unordered_map>
 #include <utility>
 
 inline namespace ibis {
@@ -147,9 +147,9 @@ public:
         return namesakes.count++;
     }
 
-    T* find(std::string_view name) const { return lookUp(name).first; }
-    int count(std::string_view name) const { return lookUp(name).count; }
-    void clear() { names_.clear(); }
+    T* find(std::string_view name) const { return names_.lookUp(name).first; }
+    int count(std::string_view name) const { return names_.lookUp(name).count; }
+    void clear() { names_ = {}; }
 
 private:
     struct Namesakes {
@@ -157,13 +157,7 @@ private:
         int count = 0;
     };
 
-    Namesakes lookUp(std::string_view name) const
-    {
-        const auto entry = names_.find(name);
-        return entry == names_.end() ? Namesakes{} : entry->second;
-    }
-
-    std::unordered_map<std::string_view, Namesakes> names_;
+    NameTable<Namesakes> names_;
 };
 
 /// A list that also finds its records by their field `name`.

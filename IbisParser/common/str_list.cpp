@@ -5,6 +5,7 @@
 #include "IbisParser/common/text.h"
 
 #include <cstdarg>
+#include <unordered_map>
 
 int STR_INT_cnt = 0;
 

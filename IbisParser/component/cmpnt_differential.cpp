@@ -11,6 +11,7 @@
 #include "IbisParser/syntax/ibis_record.h"
 
 #include <optional>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 

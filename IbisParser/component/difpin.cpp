@@ -3,6 +3,7 @@
 #include "IbisParser/common/require.h"
 #include "IbisParser/syntax/shapes.h"
 
+#include <unordered_map>
 #include <vector>
 
 namespace {

@@ -312,7 +312,7 @@ int PKGMDL_FindPackageModel(const PKGMDL* list, const char* name, const PKGMDL**
 int PKGMDL_GetPinIndex(const char* pin, std::uint32_t* index)
 {
     require(pin && index);
-    *index = gpPkgMdl && gpPkgMdl->pins ? gpPkgMdl->pins->positionOf(pin) : 0;
+    *index = gpPkgMdl && gpPkgMdl->pins ? gpPkgMdl->pins->positions.lookUp(pin) : 0;
     return *index != 0;
 }
 

@@ -71,8 +71,9 @@ bool storePin(PKGMDL& model, std::string_view name)
         return false;
     }
     const HeapText& stored = pins.names.emplace_back(std::move(copy));
-    const auto position = static_cast<std::uint32_t>(pins.names.size());
-    if (!pins.positions.try_emplace(stored, position).second)
+    if (std::uint32_t& position = pins.positions[stored]; position == 0)
+        position = static_cast<std::uint32_t>(pins.names.size());
+    else
         lineError(msg::pkgmdl::DuplicatePin, stored.c_str());
     return true;
 }

@@ -3,13 +3,12 @@
 #pragma once
 
 #include "IbisParser/common/heap_text.h"
+#include "IbisParser/common/name_table.h"
 #include "IbisParser/syntax/path.h"
 #include "IbisParser/syntax/sect.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <string_view>
-#include <unordered_map>
 #include <vector>
 
 struct PKGMDL;
@@ -28,15 +27,8 @@ inline namespace ibis {
 
 /// The pins that the file lists. They grow with its lines, whatever [Number Of Pins] declares.
 struct PinNumbers {
-    std::vector<HeapText> names; ///< in file order
-    std::unordered_map<std::string_view, std::uint32_t> positions;
-
-    /// Of the first pin of that name, from 1; 0 for none.
-    std::uint32_t positionOf(std::string_view name) const
-    {
-        const auto entry = positions.find(name);
-        return entry == positions.end() ? 0 : entry->second;
-    }
+    std::vector<HeapText> names;        ///< in file order
+    NameTable<std::uint32_t> positions; ///< of the first pin of each name, from 1
 };
 
 /// In the order of the pins, as far as the last one that has a path.

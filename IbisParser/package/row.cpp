@@ -15,6 +15,9 @@ namespace {
 
 const PerRead perRead{gpRow};
 
+/// A pin couples to the few around it: most sparse rows have no more entries than this.
+constexpr std::size_t kShortRow = 8;
+
 ROW& lastOf(List<ROW>* rows)
 {
     require(rows && !rows->empty());
@@ -95,7 +98,7 @@ std::uint32_t freeColumn(const ROW& row, const char* pin)
         lineError(msg::row::LowerTriangle);
     else if (column > row.uiColumnCount)
         lineBug(msg::row::ColumnBeyondRow, here());
-    else if (row.values->byColumn.contains(column))
+    else if (row.values->sparse.has(column))
         lineError(msg::row::DuplicateColumn, column);
     else
         return column;
@@ -107,7 +110,7 @@ bool checkFilled(const ROW& row, bool bandedOrFull)
     const std::size_t given = row.values->fromDiagonal.size();
     if (bandedOrFull && given != row.uiColumnCount)
         lineError(msg::row::NotFilled, row.uiColumnCount, row.name, given, given == 1 ? "" : "s");
-    else if (!bandedOrFull && row.values->byColumn.empty())
+    else if (!bandedOrFull && row.values->sparse.all().empty())
         lineError(msg::row::Empty, row.name);
     else
         return true;
@@ -142,6 +145,28 @@ Owned<ROW> createRow(std::uint32_t columnCount, const char* name)
 }
 
 } // namespace
+
+bool SparseEntries::has(std::uint32_t column) const
+{
+    if (columns_)
+        return columns_->contains(column);
+    if (ascending_)
+        return std::ranges::binary_search(entries_, column, {}, &Entry::column);
+    return std::ranges::count(entries_, column, &Entry::column) != 0;
+}
+
+void SparseEntries::add(Entry entry)
+{
+    ascending_ &= entries_.empty() || entries_.back().column < entry.column;
+    entries_.reserve(kShortRow);
+    entries_.push_back(entry);
+    if (ascending_ || entries_.size() <= kShortRow)
+        return;
+    if (!columns_)
+        columns_ = std::make_unique<std::unordered_set<std::uint32_t>>();
+    for (const Entry& added : std::span(entries_).subspan(columns_->size()))
+        columns_->insert(added.column);
+}
 
 int ROW_AddRow(NamedList<ROW>* rows, std::uint32_t columnCount, const char* name)
 {
@@ -195,7 +220,7 @@ void ROW_AddSparseRowData(List<ROW>* rows, const char* line)
     if (!items[1])
         return lineError(msg::row::ValueMissing);
     double value = 0;
-    if (readValue(items[1], value) && stored([&] { row.values->byColumn[column] = value; }) &&
+    if (readValue(items[1], value) && stored([&] { row.values->sparse.add({column, value}); }) &&
         items[2])
         lineError(msg::row::SurplusItem, items[2]);
 }

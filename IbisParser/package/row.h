@@ -5,10 +5,32 @@
 #include "IbisParser/syntax/limits.h"
 
 #include <cstdint>
-#include <map>
+#include <memory>
+#include <unordered_set>
 #include <vector>
 
 inline namespace ibis {
+
+/// The entries of a sparse row, in file order.
+class SparseEntries {
+public:
+    struct Entry {
+        std::uint32_t column; ///< the position of its pin in [Pin Numbers], from 1
+        double value;
+    };
+
+    const std::vector<Entry>& all() const { return entries_; }
+    bool has(std::uint32_t column) const;
+
+    /// For a column that the row does not have yet.
+    void add(Entry entry);
+
+private:
+    std::vector<Entry> entries_;
+    /// Made when a long row turns out not to run from left to right.
+    std::unique_ptr<std::unordered_set<std::uint32_t>> columns_;
+    bool ascending_ = true;
+};
 
 /// The values that a row was given. Room is never taken for those that it should be given, since
 /// a file may declare any number of pins.
@@ -17,8 +39,7 @@ struct RowValues {
     /// column into the first.
     std::vector<double> fromDiagonal;
 
-    /// Sparse rows: by the position of the column's pin in [Pin Numbers], from 1.
-    std::map<std::uint32_t, double> byColumn;
+    SparseEntries sparse;
 };
 
 } // namespace ibis

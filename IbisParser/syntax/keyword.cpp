@@ -189,7 +189,7 @@ Key ibis::recognizeKeyword(const char* line, std::span<const KeywordRow> table)
     *std::ranges::replace_copy(written, copy, ' ', '_').out = '\0';
     const std::string_view text(copy, written.size());
     for (const KeywordRow& row : table)
-        if (row.id != Key::NOT_KEY && sameIgnoringCase(row.text, text))
+        if (sameIgnoringCase(row.text, text) && row.id != Key::NOT_KEY)
             return row.id;
     lineError(msg::parse::UnknownKeyword, copy);
     return Key::NOT_KEY;

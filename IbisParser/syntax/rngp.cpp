@@ -29,24 +29,6 @@ int RowList::countRowsAt(double x)
     return count == counts_->end() ? 0 : count->second;
 }
 
-bool MonotonicState::turnsBackAt(const Value& next)
-{
-    if (!next.isNumber() || state == State::Reported)
-        return false;
-    const double previous = std::exchange(last, next.value);
-    if (std::exchange(state, State::Running) == State::Empty)
-        return false;
-
-    const Direction step = last > previous   ? Direction::Rising
-                           : last < previous ? Direction::Falling
-                                             : Direction::Unknown;
-    if (direction == Direction::Unknown)
-        direction = step;
-    else if (step != Direction::Unknown && step != direction)
-        state = State::Reported;
-    return state == State::Reported;
-}
-
 void ibis::checkTableEnds(const RowList& rows, const char* table, std::uint64_t beginLine,
                           const TableEndMessages& messages)
 {

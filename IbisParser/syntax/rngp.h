@@ -8,6 +8,7 @@
 #include <limits>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 
 struct RNGP {
     RNGP* next = nullptr;
@@ -46,7 +47,23 @@ struct MonotonicState {
     Direction direction = Direction::Unknown;
 
     /// True for the first number that turns back, and for no later one.
-    bool turnsBackAt(const Value& next);
+    bool turnsBackAt(const Value& next)
+    {
+        if (!next.isNumber() || state == State::Reported)
+            return false;
+        const double previous = std::exchange(last, next.value);
+        if (std::exchange(state, State::Running) == State::Empty)
+            return false;
+
+        const Direction step = last > previous   ? Direction::Rising
+                               : last < previous ? Direction::Falling
+                                                 : Direction::Unknown;
+        if (direction == Direction::Unknown)
+            direction = step;
+        else if (step != Direction::Unknown && step != direction)
+            state = State::Reported;
+        return state == State::Reported;
+    }
 };
 
 struct TableEndMessages {

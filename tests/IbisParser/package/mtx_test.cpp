@@ -134,12 +134,24 @@ GTEST_TEST(Matrix, SparseRows)
     });
 }
 
+GTEST_TEST(Matrix, ASparseRowKnowsItsColumnsInAnyOrder)
+{
+    SparseEntries entries;
+    for (const std::uint32_t column : {3, 5, 20, 1, 19, 2, 18, 4, 17, 6, 16, 7}) {
+        EXPECT_FALSE(entries.has(column));
+        entries.add({column, 0});
+        for (const SparseEntries::Entry& entry : entries.all())
+            EXPECT_TRUE(entries.has(entry.column));
+    }
+}
+
 GTEST_TEST(Matrix, TheSampleHoldsItsValues)
 {
     const auto inspect = [](const IBIS& file) {
         const ROW* sparseRow = file.packageModels.find("SIP4")->capacitance->rows.find("2");
-        EXPECT_EQ(sparseRow->values->byColumn.size(), 2U);
-        EXPECT_DOUBLE_EQ(sparseRow->values->byColumn.at(3), -0.06e-12);
+        EXPECT_EQ(sparseRow->values->sparse.all().size(), 2U);
+        EXPECT_EQ(sparseRow->values->sparse.all().back().column, 3U);
+        EXPECT_DOUBLE_EQ(sparseRow->values->sparse.all().back().value, -0.06e-12);
 
         const MTX& ring = *file.packageModels.find("RING4")->inductance;
         EXPECT_EQ(ring.eMatrixType, MatrixType::CircleBack);
