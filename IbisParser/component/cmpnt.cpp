@@ -109,9 +109,8 @@ void readKeywordLine(CMPNT& component, Key keyword, const char* text)
     case Key::PIN:
         return readPinHeader(component, text, giPinRlcOrder);
     case Key::PACKAGE_MODEL:
-        if (CMN_SetKeywordStr(component.packageModel, text, kMaxName, "Package_Model"))
-            CMN_ReservedWordErr(component.packageModel);
-        return;
+        CMN_SetKeywordStr(component.packageModel, text, kMaxName, "Package_Model");
+        return CMN_ReservedWordErr(component.packageModel);
     case Key::PIN_MAPPING:
         return readPinMappingHeader(component, text);
     case Key::DIFF_PIN:
