@@ -14,6 +14,7 @@
 #include "IbisParser/syntax/hdr.h"
 #include "IbisParser/syntax/shapes.h"
 
+FILE_TYPE geCurrFileType = FILE_TYPE_IBS;
 KEYWORD_ID geCurrentKeyword = Key::NOT_KEY;
 int gbEndFound = 0;
 
@@ -79,14 +80,14 @@ const Section* ownerOf(Key keyword)
     return nullptr;
 }
 
-bool belongsIn(const Section& section, FILE_TYPE fileType)
+bool belongsIn(const Section& section)
 {
-    return (section.files & 1U << fileType) != 0 ||
+    return (section.files & 1U << geCurrFileType) != 0 ||
            (section.opening == Key::DEFINE_PACKAGE_MODEL && geFileVersion < 3);
 }
 
 /// The number that a reused keyword has where it stands.
-Key inContext(Key keyword, Key previous, FILE_TYPE fileType)
+Key inContext(Key keyword, Key previous)
 {
     struct Renumbering {
         Key key;
@@ -108,42 +109,40 @@ Key inContext(Key keyword, Key previous, FILE_TYPE fileType)
         if (isBetween(previous, Key::BEGIN_BOARD_DESCRIPTION, Key::EBDMDL_MANUFACTURER))
             return Key::EBDMDL_MANUFACTURER;
     }
-    if (keyword == Key::NUMBER_OF_PINS && fileType == FILE_TYPE_EBD)
+    if (keyword == Key::NUMBER_OF_PINS && geCurrFileType == FILE_TYPE_EBD)
         return Key::EBDMDL_NUMBER_OF_PINS;
     const Renumbering* renumbering = gbInSubModel ? findRow(kSubmodelKeywords, keyword) : nullptr;
     return renumbering ? renumbering->inSubmodel : keyword;
 }
 
-void openSection(const Section& section, FILE_TYPE fileType)
+void openSection(const Section& section)
 {
     if (section.opening == Key::IBIS_VER && std::exchange(gbIBIS_VerFound, true))
         lineError(msg::parse::SecondVersion);
 
-    if (belongsIn(section, fileType))
+    if (belongsIn(section))
         section.init();
     else
-        lineError(fileType == FILE_TYPE_PKG   ? msg::parse::NotInPackageFile
-                  : fileType == FILE_TYPE_EBD ? msg::parse::NotInBoardFile
-                                              : msg::parse::NotInComponentFile);
+        lineError(geCurrFileType == FILE_TYPE_PKG   ? msg::parse::NotInPackageFile
+                  : geCurrFileType == FILE_TYPE_EBD ? msg::parse::NotInBoardFile
+                                                    : msg::parse::NotInComponentFile);
 }
 
 /// False for a keyword that is not known: it neither ends nor opens anything.
-bool changeKeyword(FILE_TYPE fileType, const char* line)
+bool changeKeyword(const char* line)
 {
     if (std::exchange(gbContinue, 0))
         lineError(msg::parse::SlashMissing);
 
     const Key previous = geCurrentKeyword;
-    geCurrentKeyword =
-        inContext(recognizeKeyword(line, keywordsOf(geFileVersion)), previous, fileType);
-    if (geCurrentKeyword == Key::NOT_KEY)
+    if (!s_getKeyword(line, previous, keywordsOf(geFileVersion)))
         return false;
 
     if (const Section* left = ownerOf(previous); left && left->fini)
         left->fini(geCurrentKeyword);
     if (const Section* entered = ownerOf(geCurrentKeyword);
         entered && entered->opening == geCurrentKeyword)
-        openSection(*entered, fileType);
+        openSection(*entered);
 
     if (geCurrentKeyword == Key::SUBMODEL || (geCurrentKeyword == Key::MODEL && geFileVersion >= 3))
         gbInSubModel = geCurrentKeyword == Key::SUBMODEL;
@@ -152,14 +151,20 @@ bool changeKeyword(FILE_TYPE fileType, const char* line)
 
 } // namespace
 
-void ibis::dispatchLine(FILE_TYPE fileType, LINE_TYPE type, const char* text)
+int s_getKeyword(const char* line, KEYWORD_ID previous, std::span<const KeywordRow> table)
+{
+    geCurrentKeyword = inContext(recognizeKeyword(line, table), previous);
+    return geCurrentKeyword != Key::NOT_KEY;
+}
+
+void ibis::dispatchLine(LINE_TYPE type, const char* text)
 {
     require(text && (type == LINE_TYPE::Keyword || type == LINE_TYPE::Data));
-    if (type == LINE_TYPE::Keyword && !changeKeyword(fileType, text))
+    if (type == LINE_TYPE::Keyword && !changeKeyword(text))
         return;
 
     if (const Section* section = ownerOf(geCurrentKeyword)) {
-        if (belongsIn(*section, fileType))
+        if (belongsIn(*section))
             section->receiveLine(type, geCurrentKeyword, text);
     } else if (geCurrentKeyword == Key::END) {
         if (*afterKeyword(text))

@@ -20,7 +20,6 @@ char* gsBuffer = nullptr;
 
 namespace {
 
-FILE_TYPE geCurrFileType = FILE_TYPE_IBS;
 char gpcComment = '|';
 bool bTabFound = false;
 const PerRead perRead{gpcComment, bTabFound};
@@ -152,7 +151,7 @@ void readLine(char* line)
                                             startsIgnoringCase(content, "[COMMENT CHAR]")))
         readCommentCharacter(afterKeyword(content));
     else
-        dispatchLine(geCurrFileType, type, withoutComment(content));
+        dispatchLine(type, withoutComment(content));
 }
 
 bool readKeywordFile(const char* path, FILE_TYPE type)
@@ -177,7 +176,7 @@ bool readKeywordFile(const char* path, FILE_TYPE type)
         readLine(line);
     if (!gbEndFound) {
         error(msg::parse::EndMissing);
-        dispatchLine(type, LINE_TYPE::Keyword, "[END]");
+        dispatchLine(LINE_TYPE::Keyword, "[END]");
     }
     return true;
 }
