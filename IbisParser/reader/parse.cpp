@@ -52,7 +52,7 @@ public:
         const std::size_t limit = geFileVersion < 4 ? kMaxOldLine : kMaxLine;
         if (length > limit && !gbAllowAnyLineLength)
             lineError(msg::parse::LineTooLong, limit);
-        if (!bTabFound && std::memchr(line, '\t', length)) {
+        if (!bTabFound && std::strchr(line, '\t')) {
             lineWarning(msg::parse::Tabs);
             bTabFound = true;
         }
