@@ -36,7 +36,8 @@ int acdc_CheckModelProcessTestLoad(const MDL* model, Process process, const CRV*
                                    const CRV* pullup);
 
 /// 1 and the operating point of a rising curve that a resistor `rt` ties to the voltage `vt`; of
-/// several, the one nearest to `hint`. 0 without two points, or with a segment parallel to the load.
+/// several, the one nearest to `hint`. 0 without two points, or with a segment parallel to the
+/// load.
 int acdc_VI_Given_VIC_VR(const CRV* curve, Process process, double* v, double* i, double vt,
                          double rt, double hint);
 

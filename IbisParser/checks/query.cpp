@@ -54,7 +54,7 @@ double referenceFrom(std::initializer_list<const RNG*> keywords, Process process
 /// Two rows without current, which take no memory from the heap.
 class ZeroCurve {
 public:
-    ZeroCurve() : curve_()
+    ZeroCurve()
     {
         constexpr Value zero{0, VALUE_STATUS::Number};
         for (RNGP& row : rows_) {
@@ -63,7 +63,7 @@ public:
         }
     }
 
-    ~ZeroCurve() {} // leaves the curve alone, which would free the rows
+    ~ZeroCurve() { curve_.rows.release(); }
 
     const CRV* between(double x1, double x2)
     {
@@ -74,9 +74,7 @@ public:
 
 private:
     RNGP rows_[2];
-    union {
-        CRV curve_;
-    };
+    CRV curve_;
 };
 
 } // namespace

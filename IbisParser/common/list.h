@@ -110,12 +110,15 @@ public:
         return *head_;
     }
 
-    void clear()
+    /// Empties the list, and leaves its records to the caller.
+    T* release()
     {
-        destroyChain(std::exchange(head_, nullptr));
         tail_ = nullptr;
         size_ = 0;
+        return std::exchange(head_, nullptr);
     }
+
+    void clear() { destroyChain(release()); }
 
 private:
     T* head_ = nullptr;
@@ -179,6 +182,8 @@ public:
     }
 
 private:
+    using List<T>::release;
+
     NameIndex<T> index_;
 };
 

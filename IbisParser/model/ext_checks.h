@@ -1,8 +1,8 @@
 // The checks of an external model or circuit as a whole, at its end keyword.
 #pragma once
 
-#include "IbisParser/model/io_type.h"
 #include "IbisParser/model/ext.h"
+#include "IbisParser/model/io_type.h"
 
 inline namespace ibis {
 

@@ -22,7 +22,7 @@ inline namespace ibis {
 /// The rows of one table, in file order and linked both ways.
 class RowList : private List<RNGP> {
 public:
-    using List::begin, List::end, List::empty, List::head, List::size, List::tail;
+    using List::begin, List::end, List::empty, List::head, List::release, List::size, List::tail;
 
     RNGP& append(Owned<RNGP> row);
 
