@@ -70,17 +70,34 @@ double secondsOf(const auto& job)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-/// The median over the iterations. The time that the benchmark shows is that of `job`.
+double medianOf(std::vector<double> values)
+{
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
+/// "ratio" is for a process whose heap has its pages already, and the time that the benchmark shows
+/// is that of `job` there. In "cold", each job first has to get its pages from the system.
 void reportRatio(benchmark::State& state, const auto& job, const auto& yardstick)
 {
+    // Or the allocator would decide, job by job, which of the two it is.
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+
     std::vector<double> ratios;
+    std::vector<double> coldRatios;
     for ([[maybe_unused]] const auto iteration : state) {
+        malloc_trim(0);
+        const double coldYardstick = secondsOf(yardstick);
+        malloc_trim(0);
+        coldRatios.push_back(secondsOf(job) / coldYardstick);
+
         const double seconds = secondsOf(job);
         state.SetIterationTime(seconds);
         ratios.push_back(seconds / secondsOf(yardstick));
     }
-    std::ranges::sort(ratios);
-    state.counters["ratio"] = ratios[ratios.size() / 2];
+    state.counters["ratio"] = medianOf(ratios);
+    state.counters["cold"] = medianOf(coldRatios);
 }
 
 /// Of the whole process, this program included, while it checks the file.

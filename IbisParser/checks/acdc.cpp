@@ -90,7 +90,7 @@ public:
 private:
     Addend place(const Owned<CRV>& table, double rail, bool isMeasuredDown) const
     {
-        Trace copy = Addend(table.get(), process_) + zero_;
+        Trace copy = plusZero(Addend(table.get(), process_), zero_);
         for (Point& point : copy)
             point.x = isMeasuredDown ? rail - point.x : rail + point.x;
         return Addend(std::move(copy));
@@ -145,11 +145,9 @@ constexpr ClampState kClampStates[] = {
      "Combined Clamp in Driving Mode for Model"},
 };
 
-Trace combineClamps(const MDL& model, Process process, SubmodelMode mode,
-                    const NameIndex<const SUBMDL>& submodels)
+Trace addDynamicClamps(Trace sum, const MDL& model, const PinAxis& pin, SubmodelMode mode,
+                       const NameIndex<const SUBMDL>& submodels)
 {
-    const PinAxis pin(model, process);
-    Trace sum = pin.gndClamp(model.gndClamp) + pin.powerClamp(model.powerClamp);
     for (const ADD_SUBMDL& entry : model.addedSubmodels) {
         const SUBMDL* added = submodels.find(entry.name);
         if (!added || added->type != SubmodelType::DynamicClamp ||
@@ -166,12 +164,14 @@ void checkClamps(const MDL& model, Process process, const NameIndex<const SUBMDL
     if (model.addedSubmodels.empty() ||
         (lacksColumn(model.gndClamp, process) && lacksColumn(model.powerClamp, process)))
         return;
-    for (const ClampState& state : kClampStates)
-        if (state.occursIn(model.type))
-            whileMemoryLasts([&] {
-                s_CheckMonotonicity(combineClamps(model, process, state.mode, submodels),
+    whileMemoryLasts([&] {
+        const PinAxis pin(model, process);
+        const Trace ownClamps = pin.gndClamp(model.gndClamp) + pin.powerClamp(model.powerClamp);
+        for (const ClampState& state : kClampStates)
+            if (state.occursIn(model.type))
+                s_CheckMonotonicity(addDynamicClamps(ownClamps, model, pin, state.mode, submodels),
                                     model.name, state.text, process);
-            });
+    });
 }
 
 } // namespace

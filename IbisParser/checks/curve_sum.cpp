@@ -5,6 +5,7 @@
 #include <functional>
 #include <limits>
 #include <span>
+#include <utility>
 
 namespace {
 
@@ -13,68 +14,65 @@ Trace mergeGrids(std::span<const double> first, std::span<const double> second)
 {
     Trace merged(first.size() + second.size());
     auto end = merged.begin();
+    double last = std::numeric_limits<float>::max();
+    const auto take = [&](double x) {
+        if (!(std::abs(x - last) <= kVoltageResolution)) [[likely]]
+            end++->x = last = x;
+    };
+
     auto a = first.begin();
     auto b = second.begin();
-    for (double last = std::numeric_limits<float>::max(); a != first.end() || b != second.end();) {
-        const bool both = a != first.end() && b != second.end();
-        const bool coincide = both && std::abs(*a - *b) < kVoltageResolution;
-        const bool takeFirst = both ? coincide || *a < *b : a != first.end();
-        const double x = takeFirst ? *a++ : *b++;
+    while (a != first.end() && b != second.end()) {
+        const bool coincide = std::abs(*a - *b) < kVoltageResolution;
+        take(coincide || *a < *b ? *a++ : *b++);
         if (coincide)
             ++b;
-        if (!(std::abs(x - last) <= kVoltageResolution))
-            end++->x = last = x;
     }
+    for (const double x : a != first.end() ? std::span(a, first.end()) : std::span(b, second.end()))
+        take(x);
     merged.erase(end, merged.end());
     return merged;
 }
 
-/// Finds the end of the segment that holds a voltage: the first point, after the very first, that
-/// does not lie below it. With none, the answer is the number of points.
-class SegmentFinder {
-public:
-    explicit SegmentFinder(std::span<const Point> points) : points_(points) {}
+/// The current at `x`, which lies in the segment that ends at `next`: the first point, after the
+/// very first, that does not lie below `x`, or else the end of the points.
+double currentAt(double x, std::span<const Point> points, const Point* next)
+{
+    const bool beyondLast = next == points.data() + points.size();
+    const Point* at = next - 1;
+    // Most voltages of a sum are those of its tables, and need no division.
+    if (!beyondLast && next->x == x && at->x != x)
+        return next->y;
+    return valueOnLine(at == points.data() ? *at : at[-1], *at, beyondLast ? nullptr : next, 1, x);
+}
 
-    std::size_t endOfSegmentAt(double x)
-    {
-        if (x < last_)
-            return search(x);
-        last_ = x;
-        while (end_ < points_.size() && points_[end_].x < x)
-            ++end_;
-        return end_;
+/// For a table whose rows are out of order. Walking from the start at each step back would take
+/// time by the square of its length.
+void addCurrentsBySearch(std::span<Point> sum, std::span<const Point> points)
+{
+    std::vector<double> highestSoFar;
+    for (double highest = -HUGE_VAL; const Point& point : points.subspan(1))
+        highestSoFar.push_back(highest = std::max(highest, point.x));
+    for (auto& [x, y] : sum) {
+        const auto below = std::ranges::lower_bound(highestSoFar, x) - highestSoFar.begin();
+        y += currentAt(x, points, points.data() + 1 + below);
     }
+}
 
-private:
-    /// For a table whose rows are out of order. Walking from the start at each step back would
-    /// take time by the square of its length.
-    std::size_t search(double x)
-    {
-        if (highestSoFar_.empty())
-            for (double highest = -HUGE_VAL; const Point& point : points_.subspan(1))
-                highestSoFar_.push_back(highest = std::max(highest, point.x));
-        const auto below = std::ranges::lower_bound(highestSoFar_, x) - highestSoFar_.begin();
-        return 1 + static_cast<std::size_t>(below);
-    }
-
-    std::span<const Point> points_;
-    std::size_t end_ = 1;
-    double last_ = -HUGE_VAL;
-    std::vector<double> highestSoFar_;
-};
-
-void addCurrents(Trace& sum, std::span<const Point> points)
+void addCurrents(std::span<Point> sum, std::span<const Point> points)
 {
     if (points.empty())
         return;
-    SegmentFinder finder(points);
-    std::size_t end = 0;
-    Line segment;
-    for (auto& [x, y] : sum) {
-        if (const std::size_t found = finder.endOfSegmentAt(x); found != std::exchange(end, found))
-            segment = lineThrough(points[end < 2 ? 0 : end - 2], points[end - 1],
-                                  end < points.size() ? &points[end] : nullptr, 1);
-        y += segment.at(x);
+    const Point* next = points.data() + 1;
+    const Point* const end = points.data() + points.size();
+    double last = -HUGE_VAL;
+    for (Point& point : sum) {
+        const double x = point.x;
+        if (!(x >= std::exchange(last, x)))
+            return addCurrentsBySearch({&point, sum.data() + sum.size()}, points);
+        while (next != end && next->x < x)
+            ++next;
+        point.y += currentAt(x, points, next);
     }
 }
 
@@ -144,6 +142,13 @@ Trace ibis::operator+(const Addend& first, const Addend& second)
     Trace sum = mergeGrids(first.grid(), second.grid());
     addCurrents(sum, first.points());
     addCurrents(sum, second.points());
+    return sum;
+}
+
+Trace ibis::plusZero(const Addend& curve, const Addend& zero)
+{
+    Trace sum = mergeGrids(curve.grid(), zero.grid());
+    addCurrents(sum, curve.points());
     return sum;
 }
 

@@ -38,6 +38,9 @@ private:
 /// neither has a point.
 Trace operator+(const Addend& first, const Addend& second);
 
+/// The same, where the second side has no current and only brings its voltages.
+Trace plusZero(const Addend& curve, const Addend& zero);
+
 /// Runs `work`, which forms sums. False, after a program bug, when memory ran out.
 template <class Work>
 bool whileMemoryLasts(Work work)

@@ -244,7 +244,7 @@ int qry_YRngp(const RNGP** cursor, int direction, Process process, double* y, do
         *cursor = std::exchange(row, nextRow);
         before = std::exchange(at, next);
     }
-    *y = lineThrough(before, at, nextRow ? &next : nullptr, direction).at(x);
+    *y = valueOnLine(before, at, nextRow ? &next : nullptr, direction, x);
     return 1;
 }
 

@@ -45,24 +45,17 @@ struct Point {
     double y = 0;
 };
 
-struct Line {
-    Point through;
-    double slope = 0;
-
-    constexpr double at(double x) const { return through.y + slope * (x - through.x); }
-};
-
 /// Voltages that lie closer than this are one voltage.
 inline constexpr double kVoltageResolution = 1e-5;
 
-/// The line from `at` to `next`. Where a table ends or repeats a voltage, the
+/// The value at `x` on the line from `at` to `next`. Where a table ends or repeats a voltage, the
 /// line from `before` serves, so that a single point has its value everywhere.
-constexpr Line lineThrough(Point before, Point at, const Point* next, int direction)
+constexpr double valueOnLine(Point before, Point at, const Point* next, int direction, double x)
 {
     Point other = next && next->x != at.x ? *next : before;
     if (other.x == at.x)
         other.x += direction < 0 ? -kVoltageResolution : kVoltageResolution;
-    return {other, (at.y - other.y) / (at.x - other.x)};
+    return other.y + (at.y - other.y) / (at.x - other.x) * (x - other.x);
 }
 
 } // namespace ibis

@@ -136,6 +136,7 @@ public:
     template <class Field>
     NameIndex(T* first, Field field)
     {
+        names_.reserve(std::ranges::distance(each(first)));
         for (T& record : each(first))
             add(record.*field, record);
     }
@@ -152,6 +153,7 @@ public:
 
     T* find(std::string_view name) const { return names_.lookUp(name).first; }
     int count(std::string_view name) const { return names_.lookUp(name).count; }
+    bool empty() const { return names_.empty(); }
     void clear() { names_ = {}; }
 
 private:
@@ -174,6 +176,7 @@ public:
     /// The first record of that name in list order, or null.
     T* find(std::string_view name) const { return index_.find(name); }
     int count(std::string_view name) const { return index_.count(name); }
+    bool anyEnrolled() const { return !index_.empty(); }
 
     void clear()
     {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -14,11 +15,20 @@ inline namespace ibis {
 template <class T>
 class NameTable {
 public:
+    bool empty() const { return entries_.empty(); }
+
+    void reserve(std::size_t names)
+    {
+        entries_.reserve(names);
+        if (2 * names > slots_.size())
+            rehash(std::bit_ceil(2 * names));
+    }
+
     /// The value of that name, which starts as `T{}`. Valid until the next name is added.
     T& operator[](std::string_view name)
     {
         if (2 * entries_.size() >= slots_.size())
-            grow();
+            rehash(std::max<std::size_t>(16, 2 * slots_.size()));
         const std::uint32_t hash = hashOf(name);
         Slot& slot = slots_[indexFor(name, hash)];
         if (slot.number == 0) {
@@ -66,9 +76,9 @@ private:
         }
     }
 
-    void grow()
+    void rehash(std::size_t slots)
     {
-        std::vector<Slot> old(std::max<std::size_t>(16, 2 * slots_.size()));
+        std::vector<Slot> old(slots);
         old.swap(slots_);
         for (const Slot slot : old)
             if (slot.number != 0)

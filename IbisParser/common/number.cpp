@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -45,6 +46,57 @@ bool isTooLarge(std::string_view number, bool hexadecimal)
     return (point - leading) * (hexadecimal ? 4 : 1) + exponent > 0;
 }
 
+/// The numbers of nearly every file: at most 15 digits and a small exponent. Both the digits and
+/// the power of ten are then exact doubles, and one operation on them rounds as strtod does.
+/// Returns the end of the number, or null for any other.
+const char* readShortDecimal(const char* at, const char* end, double& value)
+{
+    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const auto readDigits = [&at, end](std::uint64_t& number) {
+        const char* const first = at;
+        for (unsigned digit = 0; at != end && (digit = static_cast<unsigned>(*at - '0')) < 10; ++at)
+            number = 10 * number + digit;
+        return at - first;
+    };
+    const auto take = [&at, end](char c) {
+        const bool there = at != end && toLower(*at) == c;
+        at += there ? 1 : 0;
+        return there;
+    };
+
+    std::uint64_t digits = 0;
+    const std::ptrdiff_t whole = readDigits(digits);
+    const std::ptrdiff_t fraction = take('.') ? readDigits(digits) : 0;
+    if (whole + fraction == 0 || whole + fraction > 15)
+        return nullptr;
+
+    std::ptrdiff_t power = -fraction;
+    if (take('e')) {
+        const bool negative = !take('+') && take('-');
+        std::uint64_t exponent = 0;
+        if (const std::ptrdiff_t length = readDigits(exponent); length == 0 || length > 3)
+            return nullptr;
+        power += (negative ? -1 : 1) * static_cast<std::ptrdiff_t>(exponent);
+    }
+    if (std::abs(power) >= std::ssize(kPowers))
+        return nullptr;
+    const auto exact = static_cast<double>(static_cast<std::int64_t>(digits));
+    value = power < 0 ? exact / kPowers[-power] : exact * kPowers[power];
+    return at;
+}
+
+/// Any number without a sign. Returns its end, or null for none.
+const char* readAnyNumber(const char* at, const char* end, bool hexadecimal, double& value)
+{
+    const auto [stop, problem] = std::from_chars(
+        at, end, value, hexadecimal ? std::chars_format::hex : std::chars_format::general);
+    if (problem == std::errc::result_out_of_range)
+        value = isTooLarge({at, stop}, hexadecimal) ? std::numeric_limits<double>::infinity() : 0;
+    return problem == std::errc::invalid_argument ? nullptr : stop;
+}
+
 bool startsHexadecimal(std::string_view text)
 {
     if (text.size() < 3 || text[0] != '0' || toLower(text[1]) != 'x')
@@ -77,7 +129,9 @@ void readSectionValue(std::string_view text, double& value)
 std::size_t ibis::readDouble(std::string_view text, double& value)
 {
     const char* const end = text.data() + text.size();
-    const char* digits = std::find_if_not(text.data(), end, isWhitespace);
+    const char* digits = text.data();
+    while (digits != end && isWhitespace(*digits))
+        ++digits;
     const bool negative = digits != end && *digits == '-';
     if (negative || (digits != end && *digits == '+'))
         ++digits;
@@ -86,16 +140,11 @@ std::size_t ibis::readDouble(std::string_view text, double& value)
     if (digits == end || *digits == '-')
         return 0;
     const bool hexadecimal = startsHexadecimal({digits, end});
-    if (hexadecimal)
-        digits += 2;
-
-    const auto [stop, problem] = std::from_chars(
-        digits, end, value, hexadecimal ? std::chars_format::hex : std::chars_format::general);
-    if (problem == std::errc::invalid_argument)
+    const char* stop = hexadecimal ? nullptr : readShortDecimal(digits, end, value);
+    if (!stop)
+        stop = readAnyNumber(hexadecimal ? digits + 2 : digits, end, hexadecimal, value);
+    if (!stop)
         return 0;
-    if (problem == std::errc::result_out_of_range)
-        value =
-            isTooLarge({digits, stop}, hexadecimal) ? std::numeric_limits<double>::infinity() : 0;
     if (negative)
         value = -value;
     return static_cast<std::size_t>(stop - text.data());

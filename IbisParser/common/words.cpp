@@ -8,12 +8,19 @@
 
 std::string_view ibis::nextWord(const char*& cursor, char delimiter)
 {
-    const char* start = skipWhitespace(cursor);
+    // Every character of a file comes through here: the usual one takes a single test or two.
+    const auto endsWord = [delimiter](char c) {
+        return c == delimiter || (c <= ' ' && (c == '\0' || isBlank(c)));
+    };
+    const char* start = cursor;
+    while (*start == ' ')
+        ++start;
+    start = skipWhitespace(start);
     const char* end = start;
     if (delimiter && *end == delimiter)
         ++end;
     else
-        while (*end && !isBlank(*end) && *end != delimiter)
+        while (!endsWord(*end))
             ++end;
     cursor = end;
     return {start, end};

@@ -40,14 +40,14 @@ void checkModel(const PIN& pin, bool paired, const char* component)
 }
 
 /// A package may leave pins of the component out, but has none of its own.
-void checkPackagePins(const PIN* pins, const char* component, const char* packageModel)
+void checkPackagePins(const NameIndex<const PIN>& pins, const char* component,
+                      const char* packageModel)
 {
     const PKGMDL* package = *packageModel ? gpIbis->packageModels.find(packageModel) : nullptr;
     if (!package || !package->pins)
         return;
-    const NameIndex<const PIN> known(pins, &PIN::name);
     for (const HeapText& name : package->pins->names)
-        if (!known.find(name))
+        if (!pins.find(name))
             error(msg::pin::PackagePinUnknown, name.c_str(), packageModel, component);
 }
 
@@ -148,5 +148,5 @@ void PIN_TestList(const PIN* pins, const PINMPG* mappings, const DIFPIN* diffPin
         if (mappings && !mappingsByPin.find(pin.name))
             error(msg::pin::NotMapped, component, pin.name);
     }
-    checkPackagePins(pins, component, packageModel);
+    checkPackagePins(pinsByName, component, packageModel);
 }

@@ -127,7 +127,9 @@ Feeders findFeeders(const PINMPG* rows, const NameIndex<const PIN>& pins)
 void checkBuses(const PINMPG* rows, const NameIndex<const PIN>& pins, const char* component)
 {
     const Feeders feeders = findFeeders(rows, pins);
-    const NameIndex byPullup(rows, &PINMPG::pullupRef);
+    NameIndex<const PINMPG> byPullup;
+    for (const PINMPG& row : each(rows))
+        byPullup.add(row.pullupRef, row);
     for (const BusRule& rule : kBusRules) {
         for (const PINMPG& row : each(rows)) {
             const char* bus = row.*rule.bus;

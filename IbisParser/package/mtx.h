@@ -26,7 +26,7 @@ struct MTX {
     std::uint32_t rowCount = 0;  ///< [Number Of Pins], as it stood at the matrix keyword
     bool bandwidthGiven = false; ///< readable or not
     std::uint32_t bandwidth = 0;
-    NamedList<ROW> rows;
+    NamedList<ROW> rows;           ///< enrolled only once a row is out of its place
     std::uint64_t surplusRows = 0; ///< those that the triangle has no column left for
 
     bool isBanded() const

@@ -15,7 +15,7 @@ namespace {
 
 const PerRead perRead{gpRow};
 
-/// A pin couples to the few around it: most sparse rows have no more entries than this.
+/// Up to this many entries, a row is searched faster than it is indexed.
 constexpr std::size_t kShortRow = 8;
 
 ROW& lastOf(List<ROW>* rows)
@@ -117,6 +117,19 @@ bool checkFilled(const ROW& row, bool bandedOrFull)
     return false;
 }
 
+/// How many earlier rows have the name of the last one. While every row stands where its pin does
+/// none can, so a sound matrix never needs its index.
+int countNamesakes(NamedList<ROW>& rows, bool lastIsInPlace)
+{
+    if (rows.anyEnrolled())
+        return rows.enroll(*rows.tail());
+    int earlier = 0;
+    if (!lastIsInPlace)
+        for (ROW& row : rows)
+            earlier = rows.enroll(row);
+    return earlier;
+}
+
 Owned<ROW> createRow(std::uint32_t columnCount, const char* name)
 {
     Owned<ROW> row = create<ROW>();
@@ -158,7 +171,6 @@ bool SparseEntries::has(std::uint32_t column) const
 void SparseEntries::add(Entry entry)
 {
     ascending_ &= entries_.empty() || entries_.back().column < entry.column;
-    entries_.reserve(kShortRow);
     entries_.push_back(entry);
     if (ascending_ || entries_.size() <= kShortRow)
         return;
@@ -176,11 +188,14 @@ int ROW_AddRow(NamedList<ROW>* rows, std::uint32_t columnCount, const char* name
     if (!created)
         return 0;
 
+    // Each pin has about as many neighbours as the one before it.
+    if (const ROW* before = rows->tail())
+        created->values->sparse.reserve(before->values->sparse.all().size());
     ROW& row = rows->append(std::move(created));
     row.position = rows->size();
     gpRow = &row;
     const std::uint32_t expected = positionOfPin(row.name);
-    for (int earlier = rows->enroll(row); earlier > 0; --earlier)
+    for (int earlier = countNamesakes(*rows, expected == row.position); earlier > 0; --earlier)
         lineError(msg::row::Repeated, row.name);
     if (expected != 0 && expected != row.position)
         lineError(msg::row::OutOfOrder, row.name, expected, row.position);

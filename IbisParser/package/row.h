@@ -22,6 +22,8 @@ public:
     const std::vector<Entry>& all() const { return entries_; }
     bool has(std::uint32_t column) const;
 
+    void reserve(std::size_t count) { entries_.reserve(count); }
+
     /// For a column that the row does not have yet.
     void add(Entry entry);
 

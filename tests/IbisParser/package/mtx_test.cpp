@@ -148,7 +148,8 @@ GTEST_TEST(Matrix, ASparseRowKnowsItsColumnsInAnyOrder)
 GTEST_TEST(Matrix, TheSampleHoldsItsValues)
 {
     const auto inspect = [](const IBIS& file) {
-        const ROW* sparseRow = file.packageModels.find("SIP4")->capacitance->rows.find("2");
+        const ROW* sparseRow =
+            findByName(file.packageModels.find("SIP4")->capacitance->rows.head(), "2");
         EXPECT_EQ(sparseRow->values->sparse.all().size(), 2U);
         EXPECT_EQ(sparseRow->values->sparse.all().back().column, 3U);
         EXPECT_DOUBLE_EQ(sparseRow->values->sparse.all().back().value, -0.06e-12);
