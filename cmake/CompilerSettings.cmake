@@ -11,6 +11,10 @@ set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 
 add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion
                     -Wno-missing-field-initializers)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # GCC 12 sees an overlap that cannot be in `"text" + std::string`.
+    add_compile_options(-Wno-restrict)
+endif()
 # Program-bug messages name their source file: keep the builder's folders out of them.
 add_compile_options(-fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=)
 
@@ -18,8 +22,6 @@ if(WIN32)
     # The printf of msvcrt.dll writes three exponent digits and knows no C99 size; MinGW's own
     # prints as Linux does.
     add_compile_definitions(__USE_MINGW_ANSI_STDIO=1)
-    # GCC 12 sees an overlap that cannot be in `"text" + std::string`.
-    add_compile_options(-Wno-restrict)
     # A simulator's machine has no runtime DLLs of GCC.
     add_link_options(-static)
 else()
