@@ -6,13 +6,13 @@
 #include "IbisParser/common/per_read.h"
 #include "IbisParser/common/platform.h"
 #include "IbisParser/common/require.h"
+#include "IbisParser/common/restore.h"
 #include "IbisParser/common/text.h"
 #include "IbisParser/package/pkgmdl_search.h"
 #include "IbisParser/reader/dispatch.h"
 
 #include <array>
 #include <cstring>
-#include <utility>
 
 int gbAllowAnyLineLength = 0;
 int gbSuppressBanners = 0;
@@ -224,9 +224,9 @@ bool readAmiFile(const char* path)
     if (!file)
         return false;
 
-    const int hostsSetting = std::exchange(gbAllowAnyLineLength, 1);
+    const Restore hostsSetting(gbAllowAnyLineLength);
+    gbAllowAnyLineLength = 1;
     gsBuffer = gatherAmiText(file.get());
-    gbAllowAnyLineLength = hostsSetting;
     if (!gsBuffer)
         error(msg::parse::NoMemory, here());
     return true;
