@@ -83,7 +83,9 @@ GTEST_TEST(TestData, Waveforms)
         for (const char* end : {"Near", "Far"})
             for (const char* edge : {"Rising", "Falling"}) {
                 const auto keyword = std::string("[") + kind + edge + " Waveform " + end + "]";
-                twice += numberedLines(2, [&](int) { return keyword + "\n" + kRows; });
+                std::string section = keyword;
+                section.append("\n").append(kRows);
+                twice += numberedLines(2, [&](int) { return section; });
                 repeated.push_back(E(2304 + static_cast<int>(repeated.size()), keyword));
             }
     expectSame(check(differential(twice, "").replace(
