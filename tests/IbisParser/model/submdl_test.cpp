@@ -50,6 +50,9 @@ GTEST_TEST(Submodel, NameAndType)
          {E(2421, "(try \"Bus_hold\")"),
           E(2417, "Submodel_type Already Defined For Submodel 's'")}},
         {"Fall_back in version 3", withSubmodel("Fall_back", "").version("3.2"), {E(2422)}},
+        {"Fall_back from version 4",
+         withSubmodel("Fall_back", kTriggers + kPullup + kRamp).version("4.0"),
+         {}},
         {"another line", clamp("C_comp 1p NA NA\n" + kClamp), {E(2416)}},
         {"a keyword outside a submodel", valid().plus(kSpec + kOffDelay), {E(2402), E(2403)}},
     });
@@ -62,6 +65,7 @@ GTEST_TEST(Submodel, WhatEachTypeNeeds)
     expectMessages({
         {"a bus hold", hold(kTriggers + kPulldown + kPullup + kRamp), {}},
         {"an empty one", hold(""), {E(2424, "Submodel s:"), E(2428), E(2429)}},
+        {"one pull is enough", hold(kPulldown), {E(2424), E(2428)}},
         {"one with a delay for its triggers",
          hold(kSpec + kOffDelay + kPulldown + kPullup + kRamp),
          {E(2425), E(2426), E(2427)}},
