@@ -276,6 +276,8 @@ void CMPNT_Init()
         lineError(msg::cmpnt::CannotCreate);
     gbFoundManufacturer = false;
     giPinRlcOrder = {};
+    // An [Alternate Package Models] that the last component left open was reported at its end.
+    eCurrentKeyword = Key::COMPONENT;
 }
 
 void CMPNT_ReceiveLine(LINE_TYPE type, KEYWORD_ID keyword, const char* text)

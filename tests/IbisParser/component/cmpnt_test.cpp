@@ -24,6 +24,11 @@ GTEST_TEST(Component, Keywords)
         {"a second package model leaves the first, a reserved word",
          inComponent("[Package Model] NC\n[Package Model] other"),
          {E(1916), E(1911), E(1916, "NC"), E(516, "'NC'")}},
+        {"alternates left open, once also when a component follows",
+         inComponent("[Alternate Package Models]\nQ1")
+             .plus("[Component] B\n[Manufacturer] x\n[Package]\nR_pkg 0.1 NA NA\n"
+                   "L_pkg 1n NA NA\nC_pkg 0.5p NA NA\n[Pin] signal_name model_name\n1 A drv"),
+         {E(504).at(17), E(516, "'Q1'")}},
         {"bare ones of one name",
          inComponent("[Component] PART\n[Component] PART"),
          {E(514), E(519), E(514), E(519), E(511), E(511), E(511), E(524), E(524)}},
