@@ -122,6 +122,10 @@ GTEST_TEST(Model, EndChecks)
         {"a termination in a driver",
          valid().plus("[Cac] 1p NA NA\n[Rgnd] 50 NA NA"),
          {E(185, "Rgnd"), E(185, "Cac"), E(186)}},
+        {"a ramp in a Series model",
+         valid().plus("[Model] s\nModel_type Series\nC_comp 1p NA NA\n[Voltage Range] 3 NA NA\n"
+                      "[R Series] 1 NA NA\n[Ramp]\ndV/dt_r 1/1n NA NA\ndV/dt_f 1/1n NA NA"),
+         {E(189), W(219)}},
         {"no Vmeas", valid().without("Vmeas"), {W(201)}},
         {"an open drain without its load",
          valid().replace("Output", "Open_drain").without("[Pullup]\n-3 60m NA NA\n6 -120m"),

@@ -52,6 +52,28 @@ GTEST_TEST(Waveform, Rows)
     });
 }
 
+GTEST_TEST(Waveform, PulseTables)
+{
+    const auto pulse = [](const std::string& keyword, const std::string& rows) {
+        return valid().plus("[Add Submodel]\ns All\n[Submodel] s\nSubmodel_type Dynamic_clamp\n"
+                            "[Submodel Spec]\nV_trigger_r 2 NA NA\nV_trigger_f 1 NA NA\n"
+                            "[GND Clamp]\n-3 -1m NA NA\n0 0 NA NA\n3 0 NA NA\n" +
+                            keyword + '\n' + rows);
+    };
+    const std::string dip = "0 0 NA NA\n1n -0.1 NA NA\n2n -0.2 NA NA\n3n 0 NA NA";
+    expectMessages({
+        {"a ground pulse below 0, once",
+         pulse("[GND Pulse Table]", dip),
+         {W(2008, "GND Pulse Table (Typical) offsets less than 0")}},
+        {"as a power pulse should be", pulse("[POWER Pulse Table]", dip), {}},
+        {"a power pulse above 0, by column",
+         pulse("[POWER Pulse Table]", "0 0 0 0\n1n -0.1 0.1 0.2\n2n 0 0.5 0\n3n 0 0 0"),
+         {W(2009, "(Minimum)"), W(2009, "(Maximum)")}},
+        {"one row is still judged", pulse("[GND Pulse Table]", "0 -0.1 NA NA"), {E(2005), W(2008)}},
+        {"101 rows even in version 5", pulse("[GND Pulse Table]", rows(101)), {E(2018, "100")}},
+    });
+}
+
 GTEST_TEST(Waveform, CompositeCurrent)
 {
     const std::string composite = "[Composite Current]\n" + kRows;
