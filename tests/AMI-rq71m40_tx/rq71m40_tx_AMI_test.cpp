@@ -293,6 +293,7 @@ GTEST_TEST(AmiInit, FailsWithItsCauseAndTouchesNoSample)
         {valid, kSetupError, perBit, 0, 0},
         {valid, kSetupError, perBit, 1, (1 << 20) + 1},
         {valid, kSetupError, "more than 1048576 taps\n", 1e-19, 16e-19},
+        {valid, kSetupError, "would not be finite numbers\n", 7.8e307, 7.8e307},
         {"(rq71m40_tx (Vreg 2.5))", notice("emphasis") + notice("corner") + kRunError, control},
         {parameters("0", "-0.5", "0"), kRunError, control},
         {parameters("0", "nan", "0"), kRunError, control},

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <locale>
 #include <sstream>
 #include <string>
@@ -117,6 +118,10 @@ bool TimeResponseFIR::BuildTaps()
             ++nextStamp;
         Taps[k] = ImpulseResponseAt(t, nextStamp) / SampleRate;
     }
+    // A response in volts per second, weighted by a sample interval of the order of 1e300 s,
+    // overflows: the filter would hand out infinities as if they were a result.
+    if (!std::ranges::all_of(m_Taps, [](double tap) { return std::isfinite(tap); }))
+        return Fail("SampleRate is too low: the response taps would not be finite numbers");
     return true;
 }
 

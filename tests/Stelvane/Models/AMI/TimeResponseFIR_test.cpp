@@ -92,6 +92,8 @@ GTEST_TEST(TimeResponseFIR, ReportsTheFirstFaultOnly)
         {{kStep, four, four, std::nan("")}, "SampleRate must be > 0.0"},
         {{kImpulse, {0, 1, 2, 4}, four, 1 << 18}, tooMany},
         {{kImpulse, four, four, HUGE_VAL}, tooMany},
+        {{kImpulse, four, {1e10, 0, 0, 0}, 1e-300},
+         "SampleRate is too low: the response taps would not be finite numbers"},
     };
     for (auto row : cases)
         EXPECT_EQ(postedBy([&] { EXPECT_EQ(row.first.taps(), Values()); }), row.second + '\n');
