@@ -33,6 +33,46 @@ GTEST_TEST(File, ABareNameIsOpenedInTheFolderOfTheLastPath)
     EXPECT_EQ(name, folder.pathOf("models/"));
 }
 
+GTEST_TEST(File, APathInAnotherCaseIsRememberedAsItOpened)
+{
+    if (!kFileNamesHaveCase)
+        GTEST_SKIP() << "every case names the same file";
+    const Folder folder;
+    folder.write("dir/part.ibs", "");
+    folder.write("dir/other.ibs", "");
+    char name[kMaxPath + 1];
+
+    EXPECT_TRUE(openFile(folder.pathOf("Dir/Part").c_str(), FILE_TYPE_IBS, name));
+    EXPECT_STREQ(name, "Part.ibs");
+    CMN_GetIbsPath(name);
+    EXPECT_EQ(name, folder.pathOf("dir/"));
+    EXPECT_TRUE(openFile("other.ibs", FILE_TYPE_IBS));
+}
+
+GTEST_TEST(File, TheVersionIsTheFirstDigitAfterTheFirstKeyword)
+{
+    const struct {
+        std::string contents;
+        int version;
+        std::uint64_t lines;
+    } cases[] = {
+        {"| banner\n\n  [IBIS Ver]   3.2\n[Component] x\n", 3, 3},
+        {"[ibis_ver]\t5.0", 5, 1},
+        {'|' + std::string(200, '*') + "\n[IBIS Ver] 2.1\n", 2, 2},
+        {"[Component] x\n[IBIS Ver] 4.0\n", 0, 1},
+        {"[IBIS Ver] V2\n", 0, 1},
+        {"| no keyword\n\n", 0, 2},
+    };
+    for (const auto& [contents, version, lines] : cases) {
+        const Folder folder;
+        folder.write("part.ibs", contents);
+        std::uint64_t count = 10;
+        EXPECT_EQ(CMN_getIbisVer(folder.pathOf("part.ibs").c_str(), &count, FILE_TYPE_IBS), version)
+            << contents;
+        EXPECT_EQ(count, 10 + lines) << contents;
+    }
+}
+
 GTEST_TEST(File, NamesThatDoNotOpen)
 {
     const Folder folder;
