@@ -39,6 +39,9 @@ GTEST_TEST(Dispatch, SectionsOutOfPlace)
     expectMessages({
         {"in a package file", headerOnly("a.pkg", "[Model] m\nnonsense\n"), {E(911)}},
         {"in a board file", headerOnly("a.ebd", "[Component] c\nnonsense\n"), {E(912)}},
+        {"a board's pin count before version 3, which has no boards",
+         headerOnly("a.ebd", "[Number Of Pins] 2\n").version("2.1"),
+         {B(908, "Unknown current keyword")}},
         {"no component", headerOnly("a.ibs", ""), {E(4101)}},
         {"keywords without their section",
          headerOnly("a.ibs", "[Pin]\n1\n[Ramp]\n2\n[Notes]\n3\n"),
