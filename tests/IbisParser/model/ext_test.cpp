@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 using namespace support;
@@ -155,6 +157,59 @@ GTEST_TEST(External, EndChecks)
          {E(222, "<A_signal>"), E(223, "<ALL> type <Input> contains reserved port <D_drive>"),
           E(223, "<A_pos>")}},
     });
+}
+
+GTEST_TEST(External, EachModelTypeRequiresItsReservedPorts)
+{
+    // Ports that any type may have, so that only the missing ones are reported.
+    const std::string lines = kAms + "Ports A_gnd A_puref";
+    const std::pair<std::string, std::string> types[] = {
+        {"Input", "D_receive A_signal"},
+        {"Input_ECL", "D_receive A_signal"},
+        {"Output", "D_drive A_signal"},
+        {"Open_drain", "D_drive A_signal"},
+        {"Open_sink", "D_drive A_signal"},
+        {"Open_source", "D_drive A_signal"},
+        {"Output_ECL", "D_drive A_signal"},
+        {"I/O", "D_drive D_enable D_receive A_signal"},
+        {"I/O_open_drain", "D_drive D_enable D_receive A_signal"},
+        {"I/O_open_sink", "D_drive D_enable D_receive A_signal"},
+        {"I/O_open_source", "D_drive D_enable D_receive A_signal"},
+        {"I/O_ECL", "D_drive D_enable D_receive A_signal"},
+        {"3-state", "D_drive D_enable A_signal"},
+        {"3-state_ECL", "D_drive D_enable A_signal"},
+        {"Terminator", "A_signal"},
+        {"Series", "A_pos A_neg"},
+        {"Series_switch", "D_switch A_pos A_neg"},
+        {"I/O_diff", "D_drive D_enable D_receive A_signal_pos A_signal_neg"},
+        {"Output_diff", "D_drive A_signal_pos A_signal_neg"},
+        {"3-state_diff", "D_drive D_enable A_signal_pos A_signal_neg"},
+        {"Input_diff", "D_receive A_signal_pos A_signal_neg"},
+        {"Bogus", ""},
+    };
+    for (const auto& [type, required] : types) {
+        std::string missing;
+        for (const Logged& message : check(external("Model_type " + type + "\n", lines))) {
+            if (message.code != 222)
+                continue;
+            const std::size_t open = message.text.rfind('<');
+            missing += (missing.empty() ? "" : " ") +
+                       message.text.substr(open + 1, message.text.rfind('>') - open - 1);
+        }
+        EXPECT_EQ(missing, required) << type;
+    }
+}
+
+GTEST_TEST(External, DigitalPortsAmongThePorts)
+{
+    const auto inspect = [](const IBIS&) {
+        EXT ext;
+        EXPECT_FALSE(s_DigitalNodeP(nullptr));
+        EXPECT_FALSE(s_DigitalNodeP(&ext));
+        s_SetExtMdlSubParms("Ports A_signal D_receive", &ext, 0);
+        EXPECT_TRUE(s_DigitalNodeP(&ext));
+    };
+    expectSame(check(valid(), inspect), {E(221)});
 }
 
 GTEST_TEST(External, Sections)
