@@ -126,7 +126,22 @@ GTEST_TEST(Model, EndChecks)
          valid().plus("[Model] s\nModel_type Series\nC_comp 1p NA NA\n[Voltage Range] 3 NA NA\n"
                       "[R Series] 1 NA NA\n[Ramp]\ndV/dt_r 1/1n NA NA\ndV/dt_f 1/1n NA NA"),
          {E(189), W(219)}},
+        {"a switch with the parts of a driver",
+         valid().plus("[Model] s\nModel_type Series_switch\nC_comp 1p NA NA\n"
+                      "[Voltage Range] 3 NA NA\n[Model Spec]\nVinh 2 NA NA\n[Add Submodel]\n"
+                      "[On]\n[R Series] 1 NA NA\n[Off]\n[R Series] 1k NA NA\n[TTgnd] 1n NA NA\n"
+                      "[Pullup]\n-1 0 NA NA\n1 0 NA NA"),
+         {E(116), W(3805, "Vinh"), E(209), E(192, "'s': Pullup"), E(192, "TTgnd"),
+          W(192, "Model Spec"), W(219)}},
         {"no Vmeas", valid().without("Vmeas"), {W(201)}},
+        {"a differential driver without its load",
+         valid().replace("Model_type Output", "Model_type Output_diff"),
+         {W(202), E(544), E(545)}},
+        {"one with a Cref_diff, which version 4 takes",
+         valid()
+             .replace("Model_type Output", "Model_type Output_diff\nCref_diff = 1p")
+             .version("4.0"),
+         {E(544), E(545)}},
         {"an open drain without its load",
          valid().replace("Output", "Open_drain").without("[Pullup]\n-3 60m NA NA\n6 -120m"),
          {W(200)}},
