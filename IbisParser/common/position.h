@@ -10,6 +10,10 @@ inline namespace ibis {
 /// The longest file name, folder or path; their buffers hold one character more.
 inline constexpr std::size_t kMaxPath = 1024;
 
+/// The major versions of [IBIS Ver] that the reader knows; PARSE turns away a file of any other.
+inline constexpr int kOldestVersion = 2;
+inline constexpr int kNewestVersion = 5;
+
 } // namespace ibis
 
 /// The lines read so far, and so the number of the current line. Written by the line reader.

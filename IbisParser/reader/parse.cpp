@@ -77,9 +77,10 @@ private:
 void printBanner(const char* path, int version)
 {
     static constexpr const char* kLastOfVersion[] = {"2.1", "3.2", "4.2", "5.0"};
+    static_assert(std::size(kLastOfVersion) == kNewestVersion - kOldestVersion + 1);
     if (!gbSuppressBanners)
         std::printf("\nChecking %s for IBIS %s Compatibility...\n\n", path,
-                    kLastOfVersion[version - 2]);
+                    kLastOfVersion[version - kOldestVersion]);
 }
 
 File beginFile(const char* path, FILE_TYPE type)
@@ -158,7 +159,7 @@ bool readKeywordFile(const char* path, FILE_TYPE type)
 {
     std::uint64_t linesAhead = 0;
     const int version = CMN_getIbisVer(path, &linesAhead, type);
-    if (version < 2) {
+    if (version < kOldestVersion) {
         error(msg::parse::VersionUnknown, path);
         return false;
     }
@@ -218,7 +219,8 @@ char* gatherAmiText(std::FILE* stream)
 
 bool readAmiFile(const char* path)
 {
-    printBanner(path, 5);
+    // AMI parameter files came with the newest version.
+    printBanner(path, kNewestVersion);
     gsBuffer = nullptr;
     const File file = beginFile(path, FILE_TYPE_AMI);
     if (!file)

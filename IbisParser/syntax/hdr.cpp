@@ -70,7 +70,7 @@ void readVersion(HDR& header, const char* text)
 
     const std::string_view version = header.version;
     if (gbAllowAnyVersion)
-        geFileVersion = 5;
+        geFileVersion = kNewestVersion;
     else if (std::ranges::count(kVersions, version) ||
              (gbAllow1xVersions && version.starts_with("1.")))
         geFileVersion = static_cast<unsigned>(version.front() - '0');
