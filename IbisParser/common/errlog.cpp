@@ -94,7 +94,11 @@ public:
     const char* get() const { return long_ ? long_.get() : usual_.data(); }
 
 private:
-    std::array<char, 2208> usual_{};
+    /// A folder and a file name of the longest, as a file that does not open is named, and the
+    /// text around them.
+    static constexpr std::size_t kUsualSize = 2 * kMaxPath + 160;
+
+    std::array<char, kUsualSize> usual_{};
     std::unique_ptr<char[]> long_;
 };
 

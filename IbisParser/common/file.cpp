@@ -119,8 +119,11 @@ private:
         return next == wanted;
     }
 
+    /// More than a line of IBIS, so that the usual line is read in one piece.
+    static constexpr std::size_t kPieceSize = 160;
+
     std::FILE* stream_;
-    std::array<char, 160> piece_;
+    std::array<char, kPieceSize> piece_;
     bool hasLineFeed_ = false;
 };
 

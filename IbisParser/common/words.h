@@ -26,9 +26,12 @@ inline namespace ibis {
 /// Takes the next item off the text at `cursor`; empty at the end.
 std::string_view nextWord(const char*& cursor, char delimiter = '\0');
 
-/// All items of a line, as terminated texts. A line of lawful length needs no allocation.
+/// All items of a line, as terminated texts. A line of lawful length needs no allocation, unless
+/// it has more than kUsualItems items.
 class Words {
 public:
+    static constexpr std::size_t kUsualItems = 16;
+
     explicit Words(const char* text, char delimiter = '\0');
     Words(const Words&) = delete;
     Words& operator=(const Words&) = delete;
@@ -55,8 +58,11 @@ private:
 
     const char** words_ = nullptr;
     int size_ = 0;
-    std::array<const char*, 16> shortWords_;
-    std::array<char, 160> shortCopy_;
+    /// Room for the copies of those items, and their terminators, from a line of lawful length.
+    static constexpr std::size_t kUsualCopy = 160;
+
+    std::array<const char*, kUsualItems> shortWords_;
+    std::array<char, kUsualCopy> shortCopy_;
     Owned<char> longBlock_;
 };
 

@@ -29,6 +29,8 @@ constexpr const char* gpcBadCommChars =
 
 constexpr std::size_t kMaxOldLine = 80; ///< before version 4
 constexpr std::size_t kMaxLine = 120;
+/// Far more than a line may have. Beyond it, a line that is already too long is cut.
+constexpr std::size_t kLineBufferSize = 1024;
 
 /// The lines of a file, counted, without their line feeds, and checked for length and tabs.
 class Lines {
@@ -70,7 +72,7 @@ private:
     }
 
     std::FILE* stream_;
-    std::array<char, 1024> buffer_{};
+    std::array<char, kLineBufferSize> buffer_{};
     Owned<char> whole_;
 };
 
