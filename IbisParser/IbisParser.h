@@ -33,10 +33,12 @@ enum {
 /// Opens an empty record for the next file; records nest. 1, or 0 when memory ran out.
 int INIT(void);
 
-/// Reads a file into the current record and reports what is wrong with its lines and sections.
-/// 1 when the file was read, with or without errors; 0 when it does not open or its [IBIS Ver] is
-/// not 2 to 5. A name without a folder is opened in the folder of the last name that had one, and
-/// a path that does not open is tried again in lower and in upper case.
+/// Reads a file into the current record and reports what is wrong with its lines and sections;
+/// an AMI parameter file is gathered into gsBuffer instead. 1 when the file was read, with or
+/// without errors; 0 when it does not open, when the first keyword of another type of file is not
+/// an [IBIS Ver] of 2 to 5, or when memory ran out and ended the read early. A name without a
+/// folder is opened in the folder of the last name that had one, and a path that does not open is
+/// tried again in lower and in upper case.
 int PARSE(const char* path, FILE_TYPE type);
 
 /// Runs the checks that need the whole file: IBIS_Test for a component file, AMI_Test for an AMI
