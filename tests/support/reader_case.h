@@ -1,7 +1,7 @@
 // A reader test is a row: a small change to a valid file, and the messages that must follow.
 //
 //     expectMessages({
-//         {"a pin listed twice", withPins("1 A drv\n1 B rcv"), {E(606, "Duplicate Pin '1'.")}},
+//         {"a pin listed twice", withPins("1 A drv"), {E(606, "Duplicate Pin '1'.")}},
 //     });
 #pragma once
 
