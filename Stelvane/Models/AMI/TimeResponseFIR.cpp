@@ -132,7 +132,8 @@ double TimeResponseFIR::ImpulseResponseAt(double t, std::size_t iNextStamp) cons
         return m_pdResponse[iNextStamp];
 
     // The window opens at the stamp before t, as far as the ends of the table allow.
-    const std::size_t first = std::clamp<std::size_t>(iNextStamp, 1, m_iNumResponse - 3) - 1;
+    const std::size_t last = m_iNumResponse - (kCubicPoints - 1);
+    const std::size_t first = std::clamp<std::size_t>(iNextStamp, 1, last) - 1;
     const double* const times = m_pdTimeStamps + first;
     const double* const values = m_pdResponse + first;
     return ResponseType == eImpulseResponse ? cubicThrough(times, values, t)
