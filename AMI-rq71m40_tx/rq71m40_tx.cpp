@@ -61,6 +61,7 @@ bool rq71m40_tx::Setup()
     bool ok = Subnetwork1.Setup();
     ok &= SetupEqualizer();
 
+    // A1 adds the main and the post-cursor taps; its fork feeds Port_3 and the nine responses.
     A1.input.Initialize(2);
     A1_output.output.Initialize(2);
     for (Signal* port : {&Port_1, &Port_2, &Port_3})
