@@ -39,6 +39,18 @@ void readEnumerated(const Words& items, const Table& table, E& field)
     readChoice(items, items[0], table, kSettingLine, field);
 }
 
+struct SubParameter {
+    const char* name;
+    void (*read)(const Words& items, MDLEMI& emi);
+};
+
+constexpr SubParameter mdlemi_subs[] = {
+    {"Model_emi_type",
+     [](const Words& items, MDLEMI& emi) { readEnumerated(items, mdlemi_types, emi.type); }},
+    {"Domain",
+     [](const Words& items, MDLEMI& emi) { readEnumerated(items, mdlemi_domains, emi.domain); }},
+};
+
 } // namespace
 
 int MDLEMI_New(const char* line, Owned<MDLEMI>* emi)
@@ -55,10 +67,8 @@ void MDLEMI_ReceiveLine(const char* line, MDLEMI* emi)
     const Words items(line);
     if (!items)
         lineBug(msg::mdlemi::CannotSplit, "EMI Model Sub-Parameter", here());
-    else if (items.is(0, "Model_emi_type"))
-        readEnumerated(items, mdlemi_types, emi->type);
-    else if (items.is(0, "Domain"))
-        readEnumerated(items, mdlemi_domains, emi->domain);
+    else if (const SubParameter* sub = findRow(mdlemi_subs, items[0]))
+        sub->read(items, *emi);
 }
 
 void MDLEMI_Fini(const MDL* model)
