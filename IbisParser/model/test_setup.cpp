@@ -28,13 +28,17 @@ MDL* checkTestModel(const char* name, const char* owner, Message<"%s %s"> unknow
 
 } // namespace
 
-void ibis::readTestType(const Words& line, const char* owner, const TestLineMessages& messages,
-                        TestType& field)
+void ibis::readTestType(const char* line, const char* label, const char* owner,
+                        const TestLineMessages& messages, TestType& field, Place place)
 {
     if (field != TestType::NotGiven)
-        return lineError(messages.repeated, line[0], owner);
+        return lineError(messages.repeated, label, owner);
     field = TestType::Invalid;
-    readChoice(line, line[0], kTestTypes, messages.setting, field);
+    // The type is a word of its own: an "=" glued to a word stays part of it.
+    const Words items(line);
+    if (!items)
+        return bug(messages.cannotSplit, label, place);
+    readChoice(items, label, kTestTypes, messages.setting, field);
 }
 
 void ibis::readTestReference(const Words& line, const char* owner, const TestLineMessages& messages,

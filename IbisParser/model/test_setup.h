@@ -13,15 +13,17 @@ enum class TestType : int { NotGiven = 0, Invalid = 1, SingleEnded = 2, Differen
 
 /// How a section reports its lines "name word".
 struct TestLineMessages {
+    Message<"%s %s %d"> cannotSplit;
     Message<"%s %s"> repeated;
     SettingMessages setting;
     Message<"%s %d"> tooLong;
     Message<"%s %s"> reserved;
 };
 
-/// Reads the type of the section named `owner`.
-void readTestType(const Words& line, const char* owner, const TestLineMessages& messages,
-                  TestType& field);
+/// Reads the type of the section named `owner` from its whole line, split at blanks alone.
+void readTestType(const char* line, const char* label, const char* owner,
+                  const TestLineMessages& messages, TestType& field,
+                  Place place = Place::current());
 
 /// Reads the name of a model or test load into `field`, which holds `limit` + 1 characters.
 void readTestReference(const Words& line, const char* owner, const TestLineMessages& messages,

@@ -24,6 +24,7 @@ constexpr SectionNameRule kDataName{
 };
 
 constexpr TestLineMessages kLine{
+    .cannotSplit = msg::testdata::CannotSplit,
     .repeated = msg::testdata::Repeated,
     .setting = {.missing = msg::testdata::SettingMissing,
                 .equalsSign = msg::testdata::InvalidLine,
@@ -91,7 +92,7 @@ void readSubParameter(TESTDATA& data, const char* line)
     if (!items)
         lineBug(msg::testdata::CannotSplit, "Test Data Sub-Parameter", here());
     else if (items.is(0, "Test_data_type"))
-        readTestType(items, data.name, kLine, data.type);
+        readTestType(line, items[0], data.name, kLine, data.type);
     else if (items.is(0, "Driver_model"))
         readTestReference(items, data.name, kLine, modelNameLimit(), data.driverModel);
     else if (items.is(0, "Driver_model_inv"))

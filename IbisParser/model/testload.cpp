@@ -23,6 +23,7 @@ constexpr SectionNameRule kLoadName{
 };
 
 constexpr TestLineMessages kLine{
+    .cannotSplit = msg::testload::CannotSplit,
     .repeated = msg::testload::Repeated,
     .setting = {.missing = msg::testload::SettingMissing,
                 .equalsSign = msg::testload::InvalidLine,
@@ -115,7 +116,7 @@ void readDataLine(TESTLOAD& load, Key keyword, const char* line)
     if (!items)
         lineBug(msg::testload::CannotSplit, "Test Load Sub-Parameter", here());
     else if (items.is(0, "Test_load_type"))
-        readTestType(items, load.name, kLine, load.type);
+        readTestType(line, items[0], load.name, kLine, load.type);
     else if (const Element* element = findRow(kElements, items[0]))
         readElement(items, load.*element->field);
     else if (items.is(0, "V_term1"))

@@ -59,6 +59,9 @@ GTEST_TEST(TestData, SubParameters)
          driver(std::string(41, 'd')),
          {E(2330, "Driver_model Name Over 40"), E(2338, "'" + std::string(40, 'd') + "'")}},
         {"an unknown line", inData("Vmeas = 1"), {E(2322)}},
+        {"a type glued to its equals sign is one word",
+         withTest().replace("data_type Single_ended", "data_type=Single_ended"),
+         {E(2325, "'Test_data_type' Subparameter"), E(2344)}},
     });
 }
 
@@ -145,6 +148,9 @@ GTEST_TEST(TestLoad, Lines)
          inLoad("[Test Load] other\nR_diff_far = 100\nR_diff_near = 100\nReceiver_model_inv x"),
          {E(2224), W(2228), W(2229), W(2230), E(2235, "'x' in Test Load 'other'")}},
         {"an unknown line", inLoad("zo = 50"), {E(2214)}},
+        {"an equals sign before the type is part of its word",
+         withTest().replace("load_type Single_ended", "load_type =Single_ended"),
+         {E(2221, "Invalid Test_load_type (\"=Single_ended\")"), E(2344)}},
         {"an unknown receiver", inLoad("Receiver_model x"), {E(2233, "'x'")}},
         {"a driver as the receiver", inLoad("Receiver_model drv"), {W(2234, "'drv'")}},
     });
