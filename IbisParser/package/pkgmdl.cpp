@@ -161,6 +161,8 @@ void readKeywordLine(PKGMDL& model, Key keyword, const char* text)
         eCurrentMatrix = Key::NOT_KEY;
         return readSingleKeyword(text, "End_Model_Data", kSingleKeyword, gbEnd_Model_DataFound);
     case Key::END_PACKAGE_MODEL:
+        // Its matrix has been checked: a [Row] after it would go unchecked into that matrix.
+        eCurrentMatrix = Key::NOT_KEY;
         return readSingleKeyword(text, "End_Package_Model", kSingleKeyword,
                                  gbEnd_Package_ModelFound);
     default:

@@ -49,6 +49,12 @@ GTEST_TEST(PackageModel, Keywords)
         {"a row after the matrices",
          withMatrices().after("[End Model Data]", "[Row] A\n1"),
          {E(3466), E(3404)}},
+        {"a row after the end of the package model",
+         withMatrices()
+             .without("[End Model Data]")
+             .replace("[Row] C\nC 1p\n", "")
+             .plus("[Row] C\nC 1p"),
+         {E(3717, "found 2"), E(3466), E(3404), E(3457)}},
         {"a row after the matrix of another package model",
          withMatrices().without("[End Model Data]").plus(onePinPackage("Q")).plus("[Row] A\n1"),
          {E(3457, "package P"), E(3466), E(3404)}},
