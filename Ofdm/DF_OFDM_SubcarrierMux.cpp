@@ -22,6 +22,14 @@ std::span<const int> binsOf(const CircularBufferBase& port, std::span<const int>
 
 template class CircularBufferBusT<DF_OFDM_SubcarrierMux::Port>;
 
+DF_OFDM_SubcarrierMux::DF_OFDM_SubcarrierMux()
+{
+    for (int branch = 0; branch < kMaxBranches; ++branch) {
+        CarriersPerSymEntries[branch] = &CarriersPerSym[branch];
+        CarrierIndexEntries[branch] = &CarrierIndex[branch];
+    }
+}
+
 bool DF_OFDM_SubcarrierMux::Setup()
 {
     const char* fault = FindParameterFault();

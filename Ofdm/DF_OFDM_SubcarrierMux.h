@@ -32,6 +32,10 @@ public:
     PerBranch<std::vector<int>> CarrierIndex;
     PerBranch<int> DataIndexFileFormat{}; ///< 1 is binary, any other value text.
     PerBranch<std::string> DataIndexFile;
+    /// The addresses of the four entries of CarriersPerSym and of CarrierIndex, for an owner that
+    /// binds each branch's entry to a parameter of its own.
+    PerBranch<std::vector<int>*> CarriersPerSymEntries;
+    PerBranch<std::vector<int>*> CarrierIndexEntries;
 
     int CentredOrder = 0;         ///< Non-zero puts DC in the middle of a symbol, 0 at its start.
     int OversamplingExponent = 0; ///< A symbol has DFTSize * 2^OversamplingExponent bins.
@@ -48,6 +52,8 @@ public:
     CircularBufferBusT<Port> Input; ///< Size it before Setup.
     Port Output;                    ///< The frame. It needs memory when either output is connected.
     Port EVMRef_Output; ///< Carriers of the same frame, to measure the error vector against.
+
+    DF_OFDM_SubcarrierMux();
 
     /// A failure leaves the rates as they were. After a failure in the carrier mapping, every later
     /// Setup of this block fails too.
