@@ -28,7 +28,7 @@ require_packages() {
 }
 
 build_packages=(g++ cmake make)
-test_packages=(libgtest-dev libgmock-dev libbenchmark-dev locales)
+test_packages=(libgtest-dev libgmock-dev libbenchmark-dev locales binutils)
 windows_packages=(g++-mingw-w64-x86-64-posix googletest wine wine64)
 
 export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
