@@ -12,7 +12,8 @@ namespace Telvora::AMI {
 class ParamParser {
 public:
     /// A null string holds no parameters. Throws std::bad_alloc when memory runs out, since the
-    /// parameters would otherwise seem to be missing and give way to their defaults.
+    /// parameters would otherwise seem to be missing and give way to their defaults. That
+    /// exception cannot be caught outside the library (see DFModel.h).
     explicit ParamParser(const char* pcParameters);
     ParamParser(const ParamParser&) = delete;
     ParamParser& operator=(const ParamParser&) = delete;
