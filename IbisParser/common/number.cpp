@@ -87,9 +87,24 @@ const char* readShortDecimal(const char* at, const char* end, double& value)
     return at;
 }
 
+/// The end of the text that may belong to a hexadecimal number. Its binary exponent has one sign
+/// at most and then a digit; without them the p is the letter that follows the number.
+const char* hexadecimalEnd(const char* at, const char* end)
+{
+    const char* const marker = std::find_if(at, end, [](char c) { return toLower(c) == 'p'; });
+    if (marker == end)
+        return end;
+    const char* digit = marker + 1;
+    if (digit != end && (*digit == '+' || *digit == '-'))
+        ++digit;
+    return digit != end && isDigit(*digit) ? end : marker;
+}
+
 /// Any number without a sign. Returns its end, or null for none.
 const char* readAnyNumber(const char* at, const char* end, bool hexadecimal, double& value)
 {
+    if (hexadecimal)
+        end = hexadecimalEnd(at, end);
     const auto [stop, problem] = std::from_chars(
         at, end, value, hexadecimal ? std::chars_format::hex : std::chars_format::general);
     if (problem == std::errc::result_out_of_range)

@@ -113,7 +113,8 @@ GTEST_TEST(AmiTree, TypesValuesAlikeInEveryLocale)
         {nullptr, -1}, {"", -1},    {"-5", 1},    {" +6", 1},  {"99999999999999999999999", 1},
         {"1e3", 3},    {"1.5", 3},  {"0x1A", 3},  {"-inf", 3}, {"nan", 3},
         {"1e999", 3},  {"True", 2}, {"False", 2}, {"true", 0}, {"1,5", 0},
-        {"1.5.5", 0},  {"5 ", 0},   {"-", 0},     {" ", 0},
+        {"1.5.5", 0},  {"5 ", 0},   {"-", 0},     {" ", 0},    {"0x1p+-3", 0},
+        {"0x1p-3", 3},
     };
     for (const auto& [text, type] : cases)
         EXPECT_EQ(static_cast<int>(GetValueType(text)), type) << (text ? text : "null");

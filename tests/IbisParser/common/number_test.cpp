@@ -33,6 +33,12 @@ GTEST_TEST(Number, ScaleLettersAndUnitsInAnyLocale)
         {"2f", NUMBER_READ, 2e-15},
         {"2K", NUMBER_READ, 2},
         {"0x1.8p1k", NUMBER_READ, 3000},
+        // A binary exponent has one sign at most. Else the number ends before its p, which is
+        // then the pico letter, and P a unit.
+        {"0x1p-3", NUMBER_READ, 0.125},
+        {"0x1p+-3", NUMBER_SUSPICIOUS, 1e-12},
+        {"0x1.8P+-1", NUMBER_SUSPICIOUS, 1.5},
+        {"1e+-3", NUMBER_SUSPICIOUS, 1},
         {"1k5", NUMBER_SUSPICIOUS, 1000},
         {"5%", NUMBER_UNREADABLE, kUntouched},
         {"1,5", NUMBER_UNREADABLE, kUntouched},
