@@ -41,7 +41,8 @@ int acdc_CheckModelProcessTestLoad(const MDL* model, Process process, const CRV*
 int acdc_VI_Given_VIC_VR(const CRV* curve, Process process, double* v, double* i, double vt,
                          double rt, double hint);
 
-/// 1 and the point where y = m1 x + b1 meets y = m2 x + b2; 0 when they are parallel.
+/// 1 and the point where y = m1 x + b1 meets y = m2 x + b2; 0 when they are parallel, that is
+/// when their slopes are equal.
 int acdc_Interesction(double* x, double* y, double m1, double b1, double m2, double b2);
 
 // ---- Currents

@@ -50,9 +50,11 @@ Line lineThrough(Point from, Point to)
     return {slope, from.y - slope * from.x};
 }
 
+/// None for parallel lines. Only equal slopes are parallel: the tiny slope of an open load must
+/// still meet a flat segment, such as the idle side of an open-drain driver.
 std::optional<Point> intersection(Line a, Line b)
 {
-    if (std::abs(a.slope - b.slope) < kTiny)
+    if (a.slope == b.slope)
         return std::nullopt;
     const double x = (b.offset - a.offset) / (a.slope - b.slope);
     return Point{x, x * a.slope + a.offset};

@@ -147,6 +147,12 @@ GTEST_TEST(AcDc, OpenEndedDrivers)
         {"its low end", drain.plus(wave("Rising", "3", "1.3", "3")), {E(1503, "15.00% and  0.0")}},
         {"a source for its high end only", source.plus(wave("Falling", "0", "2", "0.5")), {}},
         {"its high end", source.plus(wave("Falling", "0", "1.9", "0")), {W(1503, "and  5.00%")}},
+        {"without R_fixture, its low end is where the pulldown carries no current",
+         drain.plus(wave("Rising", "0", "0.4", "3")).without("R_fixture"),
+         {E(2004), E(1503, "DC endpoints of  0.40V and  3.00v")}},
+        {"which a waveform from 0 V meets",
+         drain.plus(wave("Rising", "0", "0", "3")).without("R_fixture"),
+         {E(2004)}},
         {"a table of zeros", drain.plus("[Pullup]" + idle + "[ISSO PU]" + idle), {}},
         {"one message at most", drain.plus(kPullup25 + "[ISSO PU]" + leaky), {E(1507, "'m'")}},
         {"ISSO in a drain", drain.plus("[ISSO PU]" + leaky), {E(1510)}},
@@ -197,6 +203,9 @@ GTEST_TEST(AcDc, OfSeveralOperatingPointsTheNearestIsTaken)
     double y = 0;
     EXPECT_FALSE(acdc_VI_Given_VIC_VR(folded.get(), PROCESS_MIN, &x, &y, 3, 1, 0));
     EXPECT_FALSE(acdc_Interesction(&x, &y, 2, 0, 2, 1));
+    // An open load to 3 V meets a flat line at 3 V, however nearly parallel the two are.
+    EXPECT_TRUE(acdc_Interesction(&x, &y, -1 / 1e32, 3 / 1e32, 0, 0));
+    EXPECT_NEAR(x, 3, 1e-12);
     EXPECT_TRUE(acdc_Interesction(&x, &y, 2, 1, -1, 7) && x == 2 && y == 5);
 }
 
