@@ -6,7 +6,9 @@
 #include "IbisParser/model/mdl.h"
 #include "IbisParser/model/submdl.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -25,8 +27,22 @@ bool lacksColumn(const Owned<CRV>& table, Process process)
 
 // ---- Monotonic curves
 
-/// Amperes. Interpolation can dip by a last digit where a flat stretch ends; that is not a turn.
-constexpr double kRoundingCurrent = 1e-14;
+/// Interpolation can dip by a last digit where a flat stretch ends; that is not a turn. The digit
+/// is that of the currents at both ends of the segment: a hair past a stretch of 10 mA that rises
+/// to 5 A, the sum can dip by the rounding of 5 A. So a step counts when it exceeds this many
+/// units of the last place of the largest current of the curve, and a table of leakage currents
+/// is judged on its own scale.
+constexpr double kRoundingUnits = 8;
+
+/// The largest change of current in a sum that may be rounding.
+double roundingOf(const Trace& sum)
+{
+    double largest = 0;
+    for (const Point& point : sum)
+        if (std::isfinite(point.y)) // an infinite current would hide every step
+            largest = std::max(largest, std::abs(point.y));
+    return kRoundingUnits * std::numeric_limits<double>::epsilon() * largest;
+}
 
 /// Follows the points of a curve, and reports each column once. All processes share the voltages,
 /// so those are judged with the typical one.
@@ -62,8 +78,9 @@ void s_CheckMonotonicity(const Owned<CRV>& table, const char* name, const char* 
 void s_CheckMonotonicity(const Trace& sum, const char* name, const char* text, Process process)
 {
     TurnWatch watch{text, name, process, warning};
+    const double rounding = roundingOf(sum);
     for (double current = 0; const auto& [x, y] : sum) {
-        if (std::abs(y - current) > kRoundingCurrent)
+        if (std::abs(y - current) > rounding)
             current = y;
         watch.feed({x, VALUE_STATUS::Number}, {current, VALUE_STATUS::Number});
     }

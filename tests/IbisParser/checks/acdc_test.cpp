@@ -213,14 +213,29 @@ GTEST_TEST(AcDc, OnlyTheCombinedCurvesMustBeMonotonic)
 {
     const Sample folded = valid().before("-3 -60m NA NA", "-4 -10m NA NA");
     const Sample clamped = folded.plus("[GND Clamp]\n-4 -1 NA NA\n-3 0 NA NA\n0 0 NA NA");
+    // A leak that falls by 4 units between 0 V and 3.3 V, whatever the unit.
+    const auto leaking = [](const string& unit) {
+        return valid().replace("-3 -60m NA NA\n6 120m NA NA",
+                               "-3.3 0 NA NA\n0 5" + unit + " NA NA\n3.3 1" + unit +
+                                   " NA NA\n6.6 7" + unit + " NA NA");
+    };
     expectMessages({
         {"a pulldown that folds back",
          folded,
          {N(1110), W(1509, "Combined Pulldown for Model: drv Typical data is non-monotonic")}},
         {"a clamp makes up for it", clamped, {N(1110)}},
+        {"a leak of femtoamperes that falls back",
+         leaking("f"),
+         {N(1110), W(1509, "Combined Pulldown for Model: drv Typical")}},
+        {"and of picoamperes", leaking("p"), {N(1110), W(1509, "Combined Pulldown")}},
         {"2.2 V less 1 V falls a hair beyond the end of a flat stretch",
          driver("Open_drain", "2", "1",
                 "[Pulldown]\n0 0 NA NA\n0.5 0.01 NA NA\n1.2 0.01 NA NA\n4.4 0.08 NA NA")
+             .replace("[Voltage Range] 3 NA", "[Voltage Range] 2.2 NA"),
+         {}},
+        {"there the rounding is that of the far end of the segment, here 5 A",
+         driver("Open_drain", "2", "1",
+                "[Pulldown]\n0 0 NA NA\n0.5 0.01 NA NA\n1.2 0.01 NA NA\n4.4 5 NA NA")
              .replace("[Voltage Range] 3 NA", "[Voltage Range] 2.2 NA"),
          {}},
         {"a clamp that folds shows in both",
