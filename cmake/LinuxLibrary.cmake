@@ -22,5 +22,8 @@ endif()
 target_link_libraries(rq71m40_tx_x64 PRIVATE glibc_baseline)
 target_link_options(rq71m40_tx_x64 PRIVATE -static-libstdc++ -static-libgcc
     LINKER:--exclude-libs,ALL LINKER:--gc-sections)
+# Vtables name the handler of a pure virtual call weakly, which takes nothing from an archive: the
+# host's runtime would fill the slots, or nothing would.
+target_link_options(rq71m40_tx_x64 PRIVATE LINKER:--undefined=__cxa_pure_virtual)
 # Before glibc 2.34 the thread functions that the runtime calls are in libpthread alone.
 target_link_libraries(rq71m40_tx_x64 PRIVATE -Wl,--no-as-needed -l:libpthread.so.0)

@@ -7,12 +7,13 @@ namespace Telvora {
 /// calls Initialize, Run once per firing, and Finalize. A block that fails posts the reason through
 /// DFErrorHandler and returns false.
 ///
-/// The shared library carries its own C++ runtime, so a host built with any compiler and runtime
-/// may create, run and destroy the blocks that it exports, give their ports memory of its own, and
-/// read and write their public members. Two things it may not do:
-/// - Replace the global operator new and delete, and use the blocks: their memory comes from
-///   malloc through the library's own operator new, and is freed in the host's code, and the other
-///   way round.
+/// The shared library carries its own C++ runtime, so a host built as C++20, by any compiler of
+/// the x86-64 C++ ABI and with any runtime, may create, run and destroy the blocks that it
+/// exports, give their ports memory of its own, and read and write their public members. Two
+/// things it may not do:
+/// - Replace the global operator new and delete, as AddressSanitizer does, and use the blocks:
+///   their memory comes from malloc through the library's own operator new, and is freed in the
+///   host's code, and the other way round.
 /// - Let an exception of theirs reach its own code: the host's runtime cannot catch one of the
 ///   library's, and the process ends. Their functions throw only std::bad_alloc, when memory
 ///   runs out; a host that must go on then calls AMI_Init, which catches it.

@@ -32,12 +32,20 @@ expect_none "unique symbols, which forbid unloading" "$(awk '$2 == "u"' <<<"$exp
 # GNU extensions, the ABI's functions and the unwinder's, and anything else that the runtime's
 # archives define.
 exported=$(nm --dynamic --defined-only "$library" | awk '{ print $3 }' | sort -u)
-runtime=$(for archive in libstdc++.a libgcc_eh.a libgcc.a; do
-    nm --defined-only --extern-only "$("$compiler" -print-file-name="$archive")" 2>/dev/null
-done | awk 'NF == 3 { print $3 }' | sort -u)
+archives=()
+for archive in libstdc++.a libgcc_eh.a libgcc.a; do
+    archives+=("$("$compiler" -print-file-name="$archive")")
+    [[ -f ${archives[-1]} ]] || expect_none "the compiler has no archive" "$archive"
+done
+runtime=$(nm --defined-only --extern-only "${archives[@]}" 2>/dev/null | awk 'NF == 3 { print $3 }' |
+    sort -u)
 expect_none "exports names of the C++ runtime" \
     "$( (grep -E '^(_Z(T[VTIS]|GV|T[hv][n0-9_]*)?Z?(N[rVK]*)?(S[tabiosd]|9__gnu_cxx|10__cxxabiv1)|_Z(nw|na|dl|da)|__cxa_|__gxx_|_Unwind_|__gcc_)' <<<"$exported"
-        comm -12 <(cat <<<"$exported") <(cat <<<"$runtime")) | sort -u)"
+        comm -12 <(echo "$exported") <(echo "$runtime")) | sort -u)"
+# A weak reference takes nothing from an archive, and a name without a version is the host's.
+expect_none "leaves names of the C++ runtime to the host" \
+    "$(nm --dynamic --undefined-only "$library" | awk '{ print $NF }' | grep -v '@' |
+        grep -E '^(_Z|__cxa_|__gxx_|_Unwind_|__gcc_)')"
 
 # The host's C library alone, as glibc 2.17 has it: no C++ runtime of the host, whatever its age.
 expect_none "needs a library beyond the C library" \
