@@ -48,14 +48,28 @@ struct Point {
 /// Voltages that lie closer than this are one voltage.
 inline constexpr double kVoltageResolution = 1e-5;
 
-/// The value at `x` on the line from `at` to `next`. Where a table ends or repeats a voltage, the
-/// line from `before` serves, so that a single point has its value everywhere.
-constexpr double valueOnLine(Point before, Point at, const Point* next, int direction, double x)
+/// The point that the line through `at` is drawn from: `next`, or where a table ends or repeats a
+/// voltage, `before`, so that a single point has its value everywhere.
+template <class AnyPoint>
+constexpr AnyPoint otherEndOf(AnyPoint before, const AnyPoint& at, const AnyPoint* next,
+                              int direction)
 {
-    Point other = next && next->x != at.x ? *next : before;
+    AnyPoint other = next && next->x != at.x ? *next : before;
     if (other.x == at.x)
         other.x += direction < 0 ? -kVoltageResolution : kVoltageResolution;
+    return other;
+}
+
+/// The value at `x` on the line through `other` and `at`.
+constexpr double valueThrough(Point other, Point at, double x)
+{
     return other.y + (at.y - other.y) / (at.x - other.x) * (x - other.x);
+}
+
+/// The value at `x` on the line from `at` to `next`, or else from `before`.
+constexpr double valueOnLine(Point before, Point at, const Point* next, int direction, double x)
+{
+    return valueThrough(otherEndOf(before, at, next, direction), at, x);
 }
 
 } // namespace ibis
