@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -27,34 +28,62 @@ bool lacksColumn(const Owned<CRV>& table, Process process)
 
 // ---- Monotonic curves
 
-/// Interpolation can dip by a last digit where a flat stretch ends; that is not a turn. The digit
-/// is that of the currents at both ends of the segment: a hair past a stretch of 10 mA that rises
-/// to 5 A, the sum can dip by the rounding of 5 A. So a step counts when it exceeds this many
-/// units of the last place of the largest current of the curve, and a table of leakage currents
-/// is judged on its own scale.
+/// Interpolation can dip by a last digit where a flat stretch ends; that is not a turn. The
+/// current of each point of a sum is off by a few units of the last place of its scale, so it may
+/// truly lie anywhere within this many units of it.
 constexpr double kRoundingUnits = 8;
 
-/// The largest change of current in a sum that may be rounding.
-double roundingOf(const Trace& sum)
-{
-    double largest = 0;
-    for (const Point& point : sum)
-        if (std::isfinite(point.y)) // an infinite current would hide every step
-            largest = std::max(largest, std::abs(point.y));
-    return kRoundingUnits * std::numeric_limits<double>::epsilon() * largest;
-}
+/// Watches the currents of a sum for a change of direction that rounding cannot explain: one
+/// where no monotonic curve passes within the rounding of every point. A table of leakage currents
+/// is thus judged on its own scale, even beside a clamp of amperes.
+class SumTurns {
+public:
+    /// True for the first point that turns back, and for no later one.
+    bool turnsBackAt(const SumPoint& point)
+    {
+        using enum MonotonicState::Direction;
+        const double rounding = roundingOf(point);
+        const double low = point.y - rounding;
+        const double high = point.y + rounding;
+        if (reported_ || (direction_ == Rising && high < highestLow_) ||
+            (direction_ == Falling && low > lowestHigh_))
+            return !std::exchange(reported_, true);
+        if (direction_ == Unknown && low > lowestHigh_)
+            direction_ = Rising;
+        else if (direction_ == Unknown && high < highestLow_)
+            direction_ = Falling;
+        highestLow_ = std::max(highestLow_, low);
+        lowestHigh_ = std::min(lowestHigh_, high);
+        return false;
+    }
+
+private:
+    /// None where a current or its slope is infinite, which would hide every step.
+    static double roundingOf(const SumPoint& point)
+    {
+        const double rounding =
+            kRoundingUnits * std::numeric_limits<double>::epsilon() * point.scale;
+        return std::isfinite(rounding) ? rounding : 0;
+    }
+
+    MonotonicState::Direction direction_ = MonotonicState::Direction::Unknown;
+    bool reported_ = false;
+    double highestLow_ = -HUGE_VAL;
+    double lowestHigh_ = HUGE_VAL;
+};
 
 /// Follows the points of a curve, and reports each column once. All processes share the voltages,
 /// so those are judged with the typical one.
+template <class CurrentWatch = MonotonicState>
 struct TurnWatch {
     const char* text;
     const char* name;
     Process process;
     Level level;
     MonotonicState voltage{};
-    MonotonicState current{};
+    CurrentWatch current{};
 
-    void feed(const Value& x, const Value& y)
+    void feed(const Value& x, const auto& y)
     {
         if (process == PROCESS_TYP && voltage.turnsBackAt(x))
             level(msg::acdc::NotMonotonic, text, name, "Voltage");
@@ -69,7 +98,7 @@ void s_CheckMonotonicity(const Owned<CRV>& table, const char* name, const char* 
 {
     if (!isUsable(table, process))
         return;
-    TurnWatch watch{text, name, process, note};
+    TurnWatch<> watch{text, name, process, note};
     for (const RNGP& row : table->rows)
         watch.feed(row.x, columnOf(row.y, process));
 }
@@ -77,13 +106,9 @@ void s_CheckMonotonicity(const Owned<CRV>& table, const char* name, const char* 
 /// For a sum, which is what a simulator solves: a turn there can keep it from converging.
 void s_CheckMonotonicity(const Trace& sum, const char* name, const char* text, Process process)
 {
-    TurnWatch watch{text, name, process, warning};
-    const double rounding = roundingOf(sum);
-    for (double current = 0; const auto& [x, y] : sum) {
-        if (std::abs(y - current) > rounding)
-            current = y;
-        watch.feed({x, VALUE_STATUS::Number}, {current, VALUE_STATUS::Number});
-    }
+    TurnWatch<SumTurns> watch{text, name, process, warning};
+    for (const SumPoint& point : sum)
+        watch.feed({point.x, VALUE_STATUS::Number}, point);
 }
 
 // ---- Combined curves

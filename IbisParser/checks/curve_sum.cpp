@@ -34,45 +34,64 @@ Trace mergeGrids(std::span<const double> first, std::span<const double> second)
     return merged;
 }
 
-/// The current at `x`, which lies in the segment that ends at `next`: the first point, after the
-/// very first, that does not lie below `x`, or else the end of the points.
-double currentAt(double x, std::span<const Point> points, const Point* next)
+/// The change of current along the line through two points, per volt.
+double slopeOf(const SumPoint& from, const SumPoint& to)
 {
+    return std::abs((to.y - from.y) / (to.x - from.x));
+}
+
+/// Adds the current at the voltage of `point`, which lies in the segment that ends at `next`: the
+/// first point, after the very first, that does not lie below it, or else the end of the points.
+/// Interpolating rounds by the last place of the currents at both ends of the line, extrapolating
+/// also by that of the slope times the distance; and as the voltages of a table on its rail are
+/// rounded, its line is off by the slope times their last place.
+void addCurrentAt(SumPoint& point, std::span<const SumPoint> points, const SumPoint* next)
+{
+    const double x = point.x;
     const bool beyondLast = next == points.data() + points.size();
-    const Point* at = next - 1;
-    // Most voltages of a sum are those of its tables, and need no division.
-    if (!beyondLast && next->x == x && at->x != x)
-        return next->y;
-    return valueOnLine(at == points.data() ? *at : at[-1], *at, beyondLast ? nullptr : next, 1, x);
+    const SumPoint* at = next - 1;
+    // Most voltages of a sum are those of its tables, where the current is the table's own, and
+    // moves with its voltage.
+    if (!beyondLast && next->x == x && at->x != x) {
+        point.y += next->y;
+        point.scale += next->scale;
+        return;
+    }
+    const SumPoint other =
+        otherEndOf(at == points.data() ? *at : at[-1], *at, beyondLast ? nullptr : next, 1);
+    point.y += valueThrough(other, *at, x);
+    point.scale +=
+        std::max(at->scale, other.scale) +
+        slopeOf(other, *at) * std::max({std::abs(x), std::abs(at->x), std::abs(other.x)});
 }
 
 /// For a table whose rows are out of order. Walking from the start at each step back would take
 /// time by the square of its length.
-void addCurrentsBySearch(std::span<Point> sum, std::span<const Point> points)
+void addCurrentsBySearch(std::span<SumPoint> sum, std::span<const SumPoint> points)
 {
     std::vector<double> highestSoFar;
-    for (double highest = -HUGE_VAL; const Point& point : points.subspan(1))
+    for (double highest = -HUGE_VAL; const SumPoint& point : points.subspan(1))
         highestSoFar.push_back(highest = std::max(highest, point.x));
-    for (auto& [x, y] : sum) {
-        const auto below = std::ranges::lower_bound(highestSoFar, x) - highestSoFar.begin();
-        y += currentAt(x, points, points.data() + 1 + below);
+    for (SumPoint& point : sum) {
+        const auto below = std::ranges::lower_bound(highestSoFar, point.x) - highestSoFar.begin();
+        addCurrentAt(point, points, points.data() + 1 + below);
     }
 }
 
-void addCurrents(std::span<Point> sum, std::span<const Point> points)
+void addCurrents(std::span<SumPoint> sum, std::span<const SumPoint> points)
 {
     if (points.empty())
         return;
-    const Point* next = points.data() + 1;
-    const Point* const end = points.data() + points.size();
+    const SumPoint* next = points.data() + 1;
+    const SumPoint* const end = points.data() + points.size();
     double last = -HUGE_VAL;
-    for (Point& point : sum) {
+    for (SumPoint& point : sum) {
         const double x = point.x;
         if (!(x >= std::exchange(last, x)))
             return addCurrentsBySearch({&point, sum.data() + sum.size()}, points);
         while (next != end && next->x < x)
             ++next;
-        point.y += currentAt(x, points, next);
+        addCurrentAt(point, points, next);
     }
 }
 
@@ -92,8 +111,8 @@ bool appendRows(RowList& rows, const Trace& grid)
 void fillColumn(const RowList& rows, Process process, const Trace& sum)
 {
     auto row = rows.begin();
-    for (const auto& [x, y] : sum)
-        qry_SetPoint(&*row++, process, x, y);
+    for (const SumPoint& point : sum)
+        qry_SetPoint(&*row++, process, point.x, point.y);
 }
 
 } // namespace
@@ -104,7 +123,7 @@ Trace ibis::traceOf(const CRV* curve, Process process)
     auto end = trace.begin();
     for (const RNGP& row : each(firstRowOf(curve)))
         if (const Value y = columnOf(row.y, process); row.x.isNumber() && y.isNumber())
-            *end++ = {row.x.value, y.value};
+            *end++ = {{row.x.value, y.value}, std::abs(y.value)};
     trace.erase(end, trace.end());
     return trace;
 }

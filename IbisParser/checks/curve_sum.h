@@ -10,10 +10,18 @@
 
 inline namespace ibis {
 
-/// The Y points of one process.
-using Trace = std::vector<Point>;
+/// A point of a sum. Its current is off by rounding by at most some units of the last place of
+/// `scale`: that of the currents it was interpolated from, and of the change of current over its
+/// voltage, since moving a table to its rail rounds every voltage by a unit of its last place.
+struct SumPoint : Point {
+    double scale = 0;
+};
 
-/// In the order of the rows; empty for a missing table.
+/// The Y points of one process.
+using Trace = std::vector<SumPoint>;
+
+/// In the order of the rows; empty for a missing table. A table's current is rounded only to its
+/// own last place.
 Trace traceOf(const CRV* curve, Process process);
 
 /// One side of a sum, turned so that its voltages rise.

@@ -219,6 +219,34 @@ GTEST_TEST(AcDc, OnlyTheCombinedCurvesMustBeMonotonic)
                                "-3.3 0 NA NA\n0 5" + unit + " NA NA\n3.3 1" + unit +
                                    " NA NA\n6.6 7" + unit + " NA NA");
     };
+    // The same leak in every corner, on an open drain, beside a GND clamp whose current at -3.3 V
+    // is given; between 0 V and 3.3 V, where the leak falls, the clamp has none.
+    const auto row = [](const string& voltage, const string& current) {
+        return voltage + " " + current + " " + current + " " + current + "\n";
+    };
+    const auto leakingBeside = [&row](const string& unit, const string& clampCurrent) {
+        const string clamp = clampCurrent.empty() ? ""
+                                                  : "[GND Clamp]\n" + row("-3.3", clampCurrent) +
+                                                        row("-1", "0") + row("0", "0");
+        return driver("Open_drain", "2", "1",
+                      "[Pulldown]\n" + row("-3.3", "0") + row("0", "5" + unit) +
+                          row("3.3", "1" + unit) + row("6.6", "7" + unit) + clamp);
+    };
+    const Messages fallsInEachCorner{N(1110, "Pulldown Typical"),
+                                     N(1110, "Pulldown Minimum"),
+                                     N(1110, "Pulldown Maximum"),
+                                     W(1509, "Combined Pulldown for Model: m Typical"),
+                                     W(1509, "Combined Pulldown for Model: m Minimum"),
+                                     W(1509, "Combined Pulldown for Model: m Maximum")};
+    Messages withExtremeClamp = fallsInEachCorner;
+    for (const char* corner : {"TYP", "MIN", "MAX"})
+        withExtremeClamp.push_back(W(1506, corner + string(" GND_Clamp")));
+    expectMessages({
+        {"a leak of femtoamperes in every corner", leakingBeside("f", ""), fallsInEachCorner},
+        {"beside a clamp of amperes, flat where the leak falls", leakingBeside("f", "-3"),
+         fallsInEachCorner},
+        {"of nanoamperes, beside a gigaampere", leakingBeside("n", "-1e9"), withExtremeClamp},
+    });
     expectMessages({
         {"a pulldown that folds back",
          folded,
